@@ -1,4 +1,5 @@
 #include "combinationtable.h"
+#include "dicecounts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +18,6 @@ void generate()
     ResetTable();
     for (int n = 2; n <= MaxDice; ++n)
         ComputeRow(n);
-}
-
-std::int64_t binomial(int n, int r)
-{
-    if (r < 0 || r > n)
-        return 0;
-    std::int64_t result = 1;
-    for (int i = 1; i <= r; ++i)
-        result = result * (n - r + i) / i;
-    return result;
-}
-
-// Inclusion-exclusion: sum over j of (-1)^j C(n, j) C(k - 6j - 1, n - 1).
-std::int64_t closedForm(int n, int k)
-{
-    if (k < n || k > Faces * n)
-        return 0;
-    std::int64_t count = 0;
-    for (int j = 0; Faces * j <= k - n; ++j)
-        count += (j % 2 ? -1 : 1) * binomial(n, j) * binomial(k - Faces * j - 1, n - 1);
-    return count;
 }
 
 // Tallies the pip sums of all 6^n throws, read as the digits of a counter in base 6.
@@ -92,7 +72,7 @@ TEST_F(GeneratedTable, MatchesInclusionExclusionEverywhere)
 {
     for (int n = 1; n <= MaxDice; ++n)
         for (int k = MinSum; k <= MaxSum; ++k)
-            EXPECT_EQ(combinations(n, k), closedForm(n, k)) << "n = " << n << ", k = " << k;
+            EXPECT_EQ(combinations(n, k), closedFormCount(n, k)) << "n = " << n << ", k = " << k;
 }
 
 TEST_F(GeneratedTable, MatchesEnumerationOfEveryThrow)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QHeaderView>
+
+// The heading row of a string grid: flat cells in one colour, texts 2 pixels in,
+// 1-pixel lines, neither clickable nor movable, so it stays put while the rows scroll.
+class FixedRowHeader : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    explicit FixedRowHeader(QWidget *parent = nullptr);
+
+    void setRowHeight(int height);
+    void setFixedColor(const QColor &color);
+    void setLines(bool vertical, bool horizontal);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+
+private:
+    int m_rowHeight = 0;
+    QColor m_fixedColor;
+    bool m_vertLine = true;
+    bool m_horzLine = true;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+// A control with sizes of its own, beyond its place and font, that follow the
+// form when it is scaled to the screen by numerator / denominator.
+class ScaledControl
+{
+public:
+    virtual ~ScaledControl() = default;
+    virtual void changeScale(int numerator, int denominator) = 0;
+};

@@ -1,0 +1,106 @@
+#include "tapplication.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QIcon>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString programName(const char *argv0)
+{
+    const QString path = QString::fromLocal8Bit(argv0 ? argv0 : "");
+    return path.mid(qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
+}
+
+// While the connection to the window system opens, Qt's messages are held back:
+// a failure there ends the program with one line instead of Qt's abort.
+QString startupProgram;
+QStringList startupMessages;
+QtMessageHandler forwardMessage = nullptr;
+
+void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        startupMessages.append(message);
+        return;
+    }
+    const QString reason = startupMessages.isEmpty() ? message.section(u'\n', 0, 0) : startupMessages.first();
+    std::fprintf(stderr, "%s: cannot open a window, no display available (%s)\n", qPrintable(startupProgram),
+                 qPrintable(reason.simplified()));
+    Q_UNUSED(context);
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+TApplication::TApplication(int argc, char **argv)
+    : m_programName(programName(argc > 0 ? argv[0] : nullptr))
+{
+    m_argv[0] = argc > 0 ? argv[0] : nullptr;
+}
+
+TApplication::~TApplication()
+{
+    m_forms.clear();
+}
+
+void TApplication::initialize()
+{
+    if (m_application)
+        return;
+    // Forms scale themselves to the screen's pixels per inch; Qt must not scale them again.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+
+    startupProgram = m_programName;
+    forwardMessage = qInstallMessageHandler(holdStartupMessage);
+    m_application = std::make_unique<QApplication>(m_argc, m_argv);
+    qInstallMessageHandler(forwardMessage);
+    for (const QString &message : std::exchange(startupMessages, {}))
+        qWarning("%s", qPrintable(message));
+
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationDisplayName(title());
+    QFont::insertSubstitution(u"MS Sans Serif"_s, u"Liberation Sans"_s);
+    if (QFile::exists(u":/MAINICON"_s))
+        QApplication::setWindowIcon(QIcon(u":/MAINICON"_s));
+}
+
+int TApplication::run()
+{
+    if (m_failed)
+        return EXIT_FAILURE;
+    if (m_forms.empty())
+        return EXIT_SUCCESS;
+    TForm *main = mainForm();
+    QObject::connect(main, &TForm::closed, m_application.get(), &QCoreApplication::quit);
+    main->show();
+    return QApplication::exec();
+}
+
+QString TApplication::title() const
+{
+    const QString base = m_programName.section(u'.', 0, 0);
+    return base.left(1).toUpper() + base.mid(1).toLower();
+}
+
+TForm *TApplication::mainForm() const
+{
+    return m_forms.empty() ? nullptr : m_forms.front().get();
+}
+
+void TApplication::adopt(std::unique_ptr<TForm> form)
+{
+    m_forms.push_back(std::move(form));
+}
+
+void TApplication::fail(const QString &message)
+{
+    m_failed = true;
+    std::fprintf(stderr, "%s: %s\n", qPrintable(m_programName), qPrintable(message));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "formerror.h"
+#include "tform.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QApplication;
+
+// The program's application object: it opens the connection to the window
+// system, owns the forms, and runs the event loop until the main form, the
+// first one created, closes. The program takes no command line.
+class TApplication
+{
+public:
+    TApplication(int argc, char **argv);
+    ~TApplication();
+    TApplication(const TApplication &) = delete;
+    TApplication &operator=(const TApplication &) = delete;
+
+    // Without a display this reports so in one line and ends the program.
+    void initialize();
+
+    // A form that cannot be built is reported, and run() then ends at once.
+    template <class Form> void createForm(Form *&reference)
+    {
+        if (m_failed)
+            return;
+        try {
+            auto form = TForm::create<Form>();
+            reference = form.get();
+            adopt(std::move(form));
+        } catch (const FormError &error) {
+            fail(QString::fromUtf8(error.what()));
+        }
+    }
+
+    int run();
+
+    // The program file's name up to its first dot, capitalised.
+    QString title() const;
+    TForm *mainForm() const;
+
+private:
+    void adopt(std::unique_ptr<TForm> form);
+    void fail(const QString &message);
+
+    int m_argc = 1;
+    char *m_argv[2] = {};
+    QString m_programName;
+    std::unique_ptr<QApplication> m_application;
+    std::vector<std::unique_ptr<TForm>> m_forms;
+    bool m_failed = false;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QMetaMethod>
+#include <QWidget>
+
+#include <memory>
+
+// A window built from its description, the Qt Designer file ":/forms/<class>.ui"
+// of the concrete form class. Loading creates the controls in the description's
+// order, sets the form's control fields and binds the controls' events to the
+// form's handlers by name, scales everything to the screen and then calls the
+// OnCreate handler. The description's geometry is the outer rectangle, frame
+// included; its Left and Top give the place on the screen.
+class TForm : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int Left MEMBER m_left)
+    Q_PROPERTY(int Top MEMBER m_top)
+    Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
+    Q_PROPERTY(int PixelsPerInch MEMBER m_pixelsPerInch)
+    Q_PROPERTY(int TextHeight MEMBER m_textHeight)
+    Q_PROPERTY(QString OnCreate MEMBER m_onCreate)
+
+public:
+    explicit TForm(QWidget *parent = nullptr);
+
+    // Throws FormError when the description is missing or does not fit the class.
+    template <class Form> static std::unique_ptr<Form> create()
+    {
+        auto form = std::make_unique<Form>();
+        form->load();
+        return form;
+    }
+
+    QString descriptionPath() const;
+    QRect bounds() const;
+
+    int fontHeight() const;
+    void setFontHeight(int height);
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void load();
+    void bindFields();
+    void bindEvents();
+    void scaleToScreen();
+    QMetaMethod handler(const QString &name, const QObject *control, const char *event) const;
+    void fitFrame();
+
+    int m_left = 0;
+    int m_top = 0;
+    int m_pixelsPerInch = 96;
+    int m_textHeight = 0;
+    QString m_onCreate;
+    QSize m_outerSize;
+    bool m_frameFitted = false;
+};

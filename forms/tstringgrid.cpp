@@ -1,0 +1,148 @@
+#include "tstringgrid.h"
+
+#include "celldelegate.h"
+#include "celltextmodel.h"
+#include "fixedrowheader.h"
+#include "muldiv.h"
+
+TStringGrid::TStringGrid(QWidget *parent)
+    : QTableView(parent)
+    , m_cells(new CellTextModel(this))
+    , m_heading(new FixedRowHeader(this))
+    , m_delegate(new CellDelegate(this))
+{
+    setHorizontalHeader(m_heading);
+    setModel(m_cells);
+    setItemDelegate(m_delegate);
+    setShowGrid(false);
+    setCornerButtonEnabled(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_heading->setFixedColor(m_fixedColor);
+    resizeCells(5, 5, 1);
+    setOptions(m_options);
+}
+
+void TStringGrid::setCell(int col, int row, const QString &text)
+{
+    m_cells->setCell(col, row, text);
+}
+
+QString TStringGrid::cell(int col, int row) const
+{
+    return m_cells->cell(col, row);
+}
+
+int TStringGrid::colCount() const
+{
+    return m_cells->cols();
+}
+
+void TStringGrid::setColCount(int count)
+{
+    resizeCells(count, m_cells->rows(), m_cells->fixedRows());
+}
+
+int TStringGrid::rowCount() const
+{
+    return m_cells->rows();
+}
+
+void TStringGrid::setRowCount(int count)
+{
+    resizeCells(m_cells->cols(), count, m_cells->fixedRows());
+}
+
+void TStringGrid::setFixedCols(int count)
+{
+    if (count != 0)
+        qWarning("TStringGrid %s: fixed columns are not supported; every column scrolls", qPrintable(objectName()));
+}
+
+int TStringGrid::fixedRows() const
+{
+    return m_cells->fixedRows();
+}
+
+void TStringGrid::setFixedRows(int count)
+{
+    if (count > 1)
+        qWarning("TStringGrid %s: at most one fixed row is supported", qPrintable(objectName()));
+    resizeCells(m_cells->cols(), m_cells->rows(), qBound(0, count, 1));
+}
+
+void TStringGrid::setDefaultColWidth(int width)
+{
+    m_defaultColWidth = width;
+    applyMetrics();
+}
+
+void TStringGrid::setDefaultRowHeight(int height)
+{
+    m_defaultRowHeight = height;
+    applyMetrics();
+}
+
+void TStringGrid::setFixedColor(const QColor &color)
+{
+    m_fixedColor = color;
+    m_heading->setFixedColor(color);
+}
+
+void TStringGrid::setOptions(GridOptions options)
+{
+    m_options = options;
+    m_delegate->setLines(options.testFlag(goVertLine), options.testFlag(goHorzLine));
+    m_heading->setLines(options.testFlag(goFixedVertLine), options.testFlag(goFixedHorzLine));
+    setSelectionMode(options.testFlag(goRangeSelect) ? QAbstractItemView::ContiguousSelection
+                                                     : QAbstractItemView::SingleSelection);
+    m_cells->setEditable(options.testFlag(goEditing));
+    setEditTriggers(options.testFlag(goEditing) ? QAbstractItemView::AllEditTriggers
+                                                : QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(options.testFlag(goTabs));
+    applyMetrics();
+}
+
+void TStringGrid::changeScale(int numerator, int denominator)
+{
+    m_defaultColWidth = mulDiv(m_defaultColWidth, numerator, denominator);
+    m_defaultRowHeight = mulDiv(m_defaultRowHeight, numerator, denominator);
+    applyMetrics();
+}
+
+QRect TStringGrid::cellRect(int col, int row) const
+{
+    if (row < fixedRows()) {
+        const QRect heading = m_heading->geometry();
+        return {heading.left() + m_heading->sectionViewportPosition(col), heading.top(), m_heading->sectionSize(col),
+                heading.height()};
+    }
+    return visualRect(m_cells->index(row - fixedRows(), col)).translated(viewport()->pos());
+}
+
+void TStringGrid::keyboardSearch(const QString &)
+{
+    // Typed characters neither edit nor jump to a matching cell.
+}
+
+void TStringGrid::resizeCells(int cols, int rows, int fixedRows)
+{
+    m_cells->resize(qMax(cols, 0), qMax(rows, 0), fixedRows);
+    m_heading->setVisible(m_cells->fixedRows() > 0);
+    applyMetrics();
+    if (m_cells->rowCount() > 0 && m_cells->columnCount() > 0)
+        setCurrentIndex(m_cells->index(0, 0));
+}
+
+void TStringGrid::applyMetrics()
+{
+    // Cells keep their default size; the lines between them come on top of it.
+    const bool anyVertLine = m_options & (goVertLine | goFixedVertLine);
+    const bool anyHorzLine = m_options & (goHorzLine | goFixedHorzLine);
+    m_heading->setDefaultSectionSize(m_defaultColWidth + (anyVertLine ? 1 : 0));
+    m_heading->setRowHeight(m_defaultRowHeight + (anyHorzLine ? 1 : 0));
+    verticalHeader()->setDefaultSectionSize(m_defaultRowHeight + (anyHorzLine ? 1 : 0));
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "cellgrid.h"
+#include "scaledcontrol.h"
+
+#include <QColor>
+#include <QTableView>
+
+class CellDelegate;
+class CellTextModel;
+class FixedRowHeader;
+
+// A grid of cell texts on a table view. Rows above FixedRows form a heading
+// that stays in place while the other rows scroll; at most one such row is supported.
+class TStringGrid : public QTableView, public CellGrid, public ScaledControl
+{
+    Q_OBJECT
+    Q_PROPERTY(int ColCount READ colCount WRITE setColCount)
+    Q_PROPERTY(int RowCount READ rowCount WRITE setRowCount)
+    Q_PROPERTY(int FixedCols READ fixedCols WRITE setFixedCols)
+    Q_PROPERTY(int FixedRows READ fixedRows WRITE setFixedRows)
+    Q_PROPERTY(int DefaultColWidth READ defaultColWidth WRITE setDefaultColWidth)
+    Q_PROPERTY(int DefaultRowHeight READ defaultRowHeight WRITE setDefaultRowHeight)
+    Q_PROPERTY(QColor FixedColor READ fixedColor WRITE setFixedColor)
+    Q_PROPERTY(GridOptions Options READ options WRITE setOptions)
+
+public:
+    enum GridOption {
+        goFixedVertLine = 0x01,
+        goFixedHorzLine = 0x02,
+        goVertLine = 0x04,
+        goHorzLine = 0x08,
+        goRangeSelect = 0x10,
+        goEditing = 0x20,
+        goTabs = 0x40,
+    };
+    Q_DECLARE_FLAGS(GridOptions, GridOption)
+    Q_FLAG(GridOptions)
+
+    explicit TStringGrid(QWidget *parent = nullptr);
+
+    void setCell(int col, int row, const QString &text) override;
+    QString cell(int col, int row) const;
+
+    int colCount() const;
+    void setColCount(int count);
+    int rowCount() const;
+    void setRowCount(int count);
+    int fixedCols() const { return 0; }
+    void setFixedCols(int count);
+    int fixedRows() const;
+    void setFixedRows(int count);
+    int defaultColWidth() const { return m_defaultColWidth; }
+    void setDefaultColWidth(int width);
+    int defaultRowHeight() const { return m_defaultRowHeight; }
+    void setDefaultRowHeight(int height);
+    QColor fixedColor() const { return m_fixedColor; }
+    void setFixedColor(const QColor &color);
+    GridOptions options() const { return m_options; }
+    void setOptions(GridOptions options);
+
+    void changeScale(int numerator, int denominator) override;
+
+    // The place of a cell in the grid's own coordinates, heading rows included.
+    QRect cellRect(int col, int row) const;
+
+    void keyboardSearch(const QString &search) override;
+
+private:
+    void resizeCells(int cols, int rows, int fixedRows);
+    void applyMetrics();
+
+    CellTextModel *m_cells;
+    FixedRowHeader *m_heading;
+    CellDelegate *m_delegate;
+    int m_defaultColWidth = 64;
+    int m_defaultRowHeight = 24;
+    QColor m_fixedColor = Qt::lightGray;
+    GridOptions m_options = {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect};
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TStringGrid::GridOptions)

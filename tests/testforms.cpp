@@ -1,0 +1,5 @@
+#include "testforms.h"
+
+void TMisspeltHandlerForm::Button1Click(TObject *)
+{
+}

@@ -1,0 +1,357 @@
+#include "Unit1.h"
+#include "expectedgrid.h"
+#include "formerror.h"
+#include "memorygrid.h"
+#include "muldiv.h"
+#include "tapplication.h"
+#include "testforms.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QApplication>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Places and sizes as the form description stores them, for 96 pixels per inch.
+const QRect storedBounds(267, 117, 1142, 890);
+struct Place {
+    const char *name;
+    QRect rect;
+};
+const Place storedPlaces[] = {
+    {"Label1", {224, 16, 537, 20}},
+    {"Button1", {24, 16, 105, 49}},
+    {"StringGrid1", {152, 40, 753, 809}},
+    {"BitBtn1", {32, 144, 89, 49}},
+};
+
+int screenDpi(const QWidget &widget)
+{
+    return qRound(widget.screen()->logicalDotsPerInchY());
+}
+
+// The factor places follow on this screen: the text height of the form's font
+// scaled to the screen, over the stored text height of 13.
+struct Scale {
+    int numerator = 1;
+    int denominator = 1;
+    int apply(int value) const { return mulDiv(value, numerator, denominator); }
+    QRect apply(const QRect &r) const
+    {
+        const int left = apply(r.left());
+        const int top = apply(r.top());
+        return {left, top, apply(r.left() + r.width()) - left, apply(r.top() + r.height()) - top};
+    }
+};
+
+Scale screenScale(const QWidget &form)
+{
+    if (screenDpi(form) == 96)
+        return {};
+    QFont font(u"MS Sans Serif"_s);
+    font.setPixelSize(mulDiv(11, screenDpi(form), 96));
+    return {QFontMetrics(font).height(), 13};
+}
+
+QColor pixel(const QImage &image, QPoint at)
+{
+    return image.pixelColor(at);
+}
+
+class MainWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        form = TForm::create<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    TStringGrid &grid() const { return *form->StringGrid1; }
+
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    }
+
+    void clickCell(int col, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, modifiers,
+                          grid().cellRect(col, row).center() - grid().viewport()->pos());
+    }
+
+    // What the X server shows of the window, not what the widgets would paint.
+    QImage screenshot() const
+    {
+        QTest::qWait(50);
+        return form->screen()->grabWindow(form->winId()).toImage();
+    }
+
+    QPoint inForm(const QWidget *control, QPoint at) const { return control->mapTo(form.get(), at); }
+
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace
+
+TEST_F(MainWindow, OpensAtItsPlaceWithItsSizeAndCaption)
+{
+    const Scale scale = screenScale(*form);
+    const QRect expected(storedBounds.topLeft(), scale.apply(QRect(QPoint(), storedBounds.size())).size());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->frameGeometry() == expected; }, 2000))
+        << "frame geometry " << form->frameGeometry().x() << "," << form->frameGeometry().y() << " "
+        << form->frameGeometry().width() << "x" << form->frameGeometry().height();
+    EXPECT_EQ(form->windowTitle(), u"Kubolan"_s);
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+}
+
+TEST_F(MainWindow, ControlsSitAtTheirPlacesScaledToTheScreen)
+{
+    const Scale scale = screenScale(*form);
+    for (const auto &place : storedPlaces) {
+        const auto *control = form->findChild<QWidget *>(QLatin1StringView(place.name));
+        ASSERT_NE(control, nullptr) << place.name;
+        EXPECT_EQ(control->geometry(), scale.apply(place.rect)) << place.name;
+    }
+    EXPECT_EQ(form->font().pixelSize(), mulDiv(11, screenDpi(*form), 96));
+    EXPECT_EQ(form->Label1->font().pixelSize(), scale.apply(16));
+    EXPECT_EQ(grid().defaultColWidth(), scale.apply(60));
+    EXPECT_EQ(grid().defaultRowHeight(), scale.apply(18));
+    // Qt itself must not scale on top of the form.
+    EXPECT_EQ(form->devicePixelRatio(), 1.0);
+}
+
+TEST_F(MainWindow, ControlsAreTheDescribedOnesInCreationOrder)
+{
+    QStringList order;
+    for (QObject *child : form->children())
+        if (child->isWidgetType())
+            order << child->objectName();
+    EXPECT_EQ(order, QStringList({u"Label1"_s, u"Button1"_s, u"StringGrid1"_s, u"BitBtn1"_s}));
+    EXPECT_EQ(form->Label1->text(), u" Anzahl der Kombinationsm\u00F6glichkeiten f\u00FCr die Kubolan k bei n W\u00FCrfeln"_s);
+    EXPECT_EQ(form->Button1->text(), u"Tabelle erzeugen"_s);
+    EXPECT_EQ(form->BitBtn1->text(), u"&Schlie\u00DFen"_s);
+    EXPECT_FALSE(form->BitBtn1->icon().isNull());
+    EXPECT_FALSE(form->BitBtn1->isDefault());
+    EXPECT_FALSE(form->BitBtn1->autoDefault());
+    EXPECT_EQ(grid().colCount(), 12);
+    EXPECT_EQ(grid().rowCount(), 67);
+    EXPECT_EQ(grid().fixedRows(), 1);
+}
+
+TEST_F(MainWindow, FontsAreTheMappedSansFaceAndEveryCaptionFits)
+{
+    EXPECT_EQ(QFontInfo(form->font()).family(), u"Liberation Sans"_s);
+    EXPECT_EQ(QFontInfo(form->Label1->font()).family(), u"Liberation Sans"_s);
+    const QLabel &label = *form->Label1;
+    EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width());
+    EXPECT_LE(label.fontMetrics().height(), label.height());
+    for (const QPushButton *button : {static_cast<QPushButton *>(form->Button1), static_cast<QPushButton *>(form->BitBtn1)}) {
+        EXPECT_LE(button->sizeHint().width(), button->width()) << button->objectName().toStdString();
+        EXPECT_LE(button->sizeHint().height(), button->height()) << button->objectName().toStdString();
+    }
+    for (int col = 0; col < 12; ++col)
+        EXPECT_LE(grid().fontMetrics().horizontalAdvance(grid().cell(col, 0)) + 2, grid().defaultColWidth()) << col;
+}
+
+TEST_F(MainWindow, ShowsOnlyTheHeadingRowAfterStart)
+{
+    EXPECT_EQ(differences(grid(), expectedAfterCreation()), "");
+}
+
+TEST_F(MainWindow, FocusStartsOnTheButtonAndTabWalksTheControls)
+{
+    EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+    const QWidget *order[] = {form->StringGrid1, form->BitBtn1, form->Button1};
+    for (const QWidget *next : order) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
+
+class KeyActivation : public MainWindow, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(KeyActivation, OnTheFocusedButtonFillsTheTable)
+{
+    ASSERT_EQ(QApplication::focusWidget(), form->Button1);
+    press(GetParam());
+    EXPECT_EQ(differences(grid(), expectedAfterGenerate()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EnterReturnAndSpace, KeyActivation, ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space));
+
+TEST_F(MainWindow, ClickFillsTheTableAndASecondClickChangesNothing)
+{
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(differences(grid(), expectedAfterGenerate()), "");
+    const QImage first = screenshot();
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(differences(grid(), expectedAfterGenerate()), "");
+    EXPECT_EQ(screenshot(), first);
+}
+
+TEST_F(MainWindow, TypingIntoTheGridChangesNoText)
+{
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    grid().setFocus();
+    clickCell(3, 10);
+    const QModelIndex current = grid().currentIndex();
+    for (int key : {Qt::Key_7, Qt::Key_A, Qt::Key_F2, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return})
+        press(key);
+    QTest::keyClicks(&grid(), u"123"_s);
+    QTest::mouseDClick(grid().viewport(), Qt::LeftButton, {}, grid().cellRect(3, 10).center() - grid().viewport()->pos());
+    EXPECT_TRUE(grid().findChildren<QLineEdit *>().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), &grid());
+    EXPECT_EQ(grid().currentIndex(), current);
+    EXPECT_EQ(differences(grid(), expectedAfterGenerate()), "");
+}
+
+TEST_F(MainWindow, CurrentCellMovesByKeyboardAndMouseWithoutRangeSelection)
+{
+    grid().setFocus();
+    clickCell(2, 5);
+    EXPECT_EQ(grid().currentIndex().column(), 2);
+    EXPECT_EQ(grid().currentIndex().row() + grid().fixedRows(), 5);
+    press(Qt::Key_Down);
+    press(Qt::Key_Right);
+    EXPECT_EQ(grid().currentIndex().column(), 3);
+    EXPECT_EQ(grid().currentIndex().row() + grid().fixedRows(), 6);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    clickCell(6, 9, Qt::ShiftModifier);
+    EXPECT_EQ(grid().selectionModel()->selectedIndexes().size(), 1);
+    press(Qt::Key_Up, Qt::NoModifier);
+    EXPECT_EQ(grid().currentIndex().row() + grid().fixedRows(), 8);
+}
+
+TEST_F(MainWindow, HeadingRowStaysInPlaceWhileTheTableScrolls)
+{
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const QRect heading = grid().cellRect(11, 0);
+    grid().setFocus();
+    press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(grid().verticalScrollBar()->value(), grid().verticalScrollBar()->maximum());
+    EXPECT_GT(grid().verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(grid().viewport()->rect().contains(grid().cellRect(11, 66).translated(-grid().viewport()->pos())));
+    EXPECT_EQ(grid().cellRect(11, 0), heading);
+
+    const QImage shot = screenshot();
+    EXPECT_EQ(pixel(shot, inForm(&grid(), heading.topLeft() + QPoint(heading.width() - 4, heading.height() / 2))),
+              QColor(255, 255, 0));
+}
+
+TEST_F(MainWindow, ScreenShowsTheYellowHeadingsAndBlueCaption)
+{
+    const QImage shot = screenshot();
+    const QLabel &label = *form->Label1;
+    // The caption ends well before the label does; its last pixels are background.
+    EXPECT_EQ(pixel(shot, inForm(&label, {label.width() - 3, label.height() / 2})), QColor(255, 255, 0));
+    int bluePixels = 0;
+    for (int x = 0; x < label.width(); ++x)
+        for (int y = 0; y < label.height(); ++y) {
+            const QColor c = pixel(shot, inForm(&label, {x, y}));
+            bluePixels += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+        }
+    EXPECT_GT(bluePixels, 100);
+
+    const QRect heading = grid().cellRect(0, 0);
+    EXPECT_EQ(pixel(shot, inForm(&grid(), heading.topLeft() + QPoint(heading.width() - 4, 3))), QColor(255, 255, 0));
+    const QRect emptyCell = grid().cellRect(5, 5);
+    EXPECT_EQ(pixel(shot, inForm(&grid(), emptyCell.center())), grid().palette().color(QPalette::Base));
+}
+
+TEST_F(MainWindow, AssistiveTechnologyReadsEveryCellAndHeading)
+{
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(&grid());
+    ASSERT_NE(view, nullptr);
+    QAccessibleTableInterface *table = view->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->columnCount(), 12);
+    EXPECT_EQ(table->rowCount(), 66);
+    const MemoryGrid expected = expectedAfterGenerate();
+    for (int col = 0; col < 12; ++col)
+        for (int row = 1; row < 67; ++row)
+            EXPECT_EQ(table->cellAt(row - 1, col)->text(QAccessible::Name), expected.cell(col, row)) << col << "," << row;
+    QAccessibleTableCellInterface *cell = table->cellAt(37, 11)->tableCellInterface();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->columnHeaderCells().size(), 1);
+    EXPECT_EQ(cell->columnHeaderCells().first()->text(QAccessible::Name), u" 11 W\u00FCrfel"_s);
+}
+
+class CloseActivation : public MainWindow, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(CloseActivation, ClosesTheFormAndDoesNothingElse)
+{
+    QSignalSpy closed(form.get(), &TForm::closed);
+    const std::string how = GetParam();
+    if (how == "click") {
+        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    } else if (how == "Alt+S") {
+        press(Qt::Key_S, Qt::AltModifier);
+    } else {
+        form->BitBtn1->setFocus();
+        press(how == "Space" ? Qt::Key_Space : Qt::Key_Return);
+    }
+    EXPECT_TRUE(closed.count() == 1 || closed.wait(1000));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(differences(grid(), expectedAfterCreation()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(ByMouseAcceleratorAndKeys, CloseActivation, ::testing::Values("click", "Alt+S", "Space", "Return"));
+
+TEST(FormDescription, ThatNamesAMissingHandlerFailsNamingIt)
+{
+    try {
+        TForm::create<TMisspeltHandlerForm>();
+        FAIL() << "the form was created";
+    } catch (const FormError &error) {
+        EXPECT_STREQ(error.what(),
+                     "TMisspeltHandlerForm: Button1.OnClick names the handler Button1Klick, which TMisspeltHandlerForm does not have");
+    }
+}
+
+TEST(FormDescription, ThatLacksADeclaredControlFailsNamingIt)
+{
+    try {
+        TForm::create<TMissingControlForm>();
+        FAIL() << "the form was created";
+    } catch (const FormError &error) {
+        EXPECT_STREQ(error.what(), "TMissingControlForm: field Button2 has no control in :/forms/TMissingControlForm.ui");
+    }
+}
+
+TEST(FormDescription, ThatIsMissingFailsNamingIt)
+{
+    try {
+        TForm::create<TUndescribedForm>();
+        FAIL() << "the form was created";
+    } catch (const FormError &error) {
+        EXPECT_STREQ(error.what(), "TUndescribedForm: no form description :/forms/TUndescribedForm.ui");
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    TApplication application(argc, argv);
+    application.initialize();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,10 @@
+#include "Unit1.h"
+#include "tapplication.h"
+
+int main(int argc, char *argv[])
+{
+    TApplication application(argc, argv);
+    application.initialize();
+    application.createForm(Form1);
+    return application.run();
+}
