@@ -40,7 +40,8 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
     }
 
-    painter->setPen(QColor::fromRgba(static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &option, view))));
+    painter->setPen(
+        QColor::fromRgba(static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &option, view))));
     if (m_vertLine)
         painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
     if (m_horzLine)

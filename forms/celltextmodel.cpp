@@ -30,10 +30,10 @@ void CellTextModel::setCell(int col, int row, const QString &text)
 {
     if (col < 0 || col >= m_cols || row < 0 || row >= m_rows)
         return;
-    QString &cell = m_cells[offset(col, row)];
-    if (cell == text)
+    QString &stored = m_cells[offset(col, row)];
+    if (stored == text)
         return;
-    cell = text;
+    stored = text;
     if (row < m_fixedRows) {
         emit headerDataChanged(Qt::Horizontal, col, col);
     } else {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QString>
+
 #include <stdexcept>
 
 // A form that cannot be built from its description.
 class FormError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FormError(const QString &message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
 };

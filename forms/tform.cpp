@@ -78,13 +78,13 @@ void TForm::load()
     const QString className = QLatin1StringView(metaObject()->className());
     QFile description(descriptionPath());
     if (!description.open(QIODevice::ReadOnly))
-        throw FormError(u"%1: no form description %2"_s.arg(className, descriptionPath()).toStdString());
+        throw FormError(u"%1: no form description %2"_s.arg(className, descriptionPath()));
     {
         const NoLibraryPaths noPlugins;
         FormLoader loader(this);
         if (loader.load(&description) != this) {
             const QString why = loader.failure().isEmpty() ? loader.errorString().simplified() : loader.failure();
-            throw FormError(u"%1: cannot load %2: %3"_s.arg(className, descriptionPath(), why).toStdString());
+            throw FormError(u"%1: cannot load %2: %3"_s.arg(className, descriptionPath(), why));
         }
     }
     m_outerSize = size();
@@ -104,17 +104,14 @@ void TForm::bindFields()
         const QMetaProperty field = meta->property(i);
         if (!(field.metaType().flags() & QMetaType::PointerToQObject))
             continue;
-        QWidget *control = findChild<QWidget *>(QLatin1StringView(field.name()));
+        auto *control = findChild<QWidget *>(QLatin1StringView(field.name()));
         if (!control)
-            throw FormError(u"%1: field %2 has no control in %3"_s
-                                .arg(QLatin1StringView(meta->className()), QLatin1StringView(field.name()),
-                                     descriptionPath())
-                                .toStdString());
+            throw FormError(u"%1: field %2 has no control in %3"_s.arg(
+                QLatin1StringView(meta->className()), QLatin1StringView(field.name()), descriptionPath()));
         if (!field.write(this, QVariant::fromValue(control)))
-            throw FormError(u"%1: field %2 is not of the class of its control, %3"_s
-                                .arg(QLatin1StringView(meta->className()), QLatin1StringView(field.name()),
-                                     QLatin1StringView(control->metaObject()->className()))
-                                .toStdString());
+            throw FormError(u"%1: field %2 is not of the class of its control, %3"_s.arg(
+                QLatin1StringView(meta->className()), QLatin1StringView(field.name()),
+                QLatin1StringView(control->metaObject()->className())));
     }
 }
 
@@ -124,15 +121,15 @@ void TForm::bindEvents()
     for (QWidget *control : findChildren<QWidget *>()) {
         const QMetaObject *meta = control->metaObject();
         for (int i = 0; i < meta->classInfoCount(); ++i) {
-            const QMetaClassInfo event = meta->classInfo(i);
-            if (!QByteArrayView(event.name()).startsWith("On"))
+            const QMetaClassInfo eventInfo = meta->classInfo(i);
+            if (!QByteArrayView(eventInfo.name()).startsWith("On"))
                 continue;
-            const QString handlerName = control->property(event.name()).toString();
+            const QString handlerName = control->property(eventInfo.name()).toString();
             if (handlerName.isEmpty())
                 continue;
-            const QMetaMethod target = handler(handlerName, control, event.name());
-            const int signal = meta->indexOfSignal(QMetaObject::normalizedSignature(event.value()).constData());
-            Q_ASSERT_X(signal >= 0, event.name(), "the control class names a signal it does not have");
+            const QMetaMethod target = handler(handlerName, control, eventInfo.name());
+            const int signal = meta->indexOfSignal(QMetaObject::normalizedSignature(eventInfo.value()).constData());
+            Q_ASSERT_X(signal >= 0, eventInfo.name(), "the control class names a signal it does not have");
             auto *binding = new EventBinding(control, this, target);
             connect(control, meta->method(signal), binding,
                     binding->metaObject()->method(binding->metaObject()->indexOfSlot("fire()")));
@@ -140,7 +137,7 @@ void TForm::bindEvents()
     }
 }
 
-QMetaMethod TForm::handler(const QString &name, const QObject *control, const char *event) const
+QMetaMethod TForm::handler(const QString &name, const QObject *control, const char *eventName) const
 {
     const QMetaObject *meta = metaObject();
     for (int i = TForm::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
@@ -149,10 +146,8 @@ QMetaMethod TForm::handler(const QString &name, const QObject *control, const ch
             && method.parameterMetaType(0) == QMetaType::fromType<TObject *>())
             return method;
     }
-    throw FormError(u"%1: %2.%3 names the handler %4, which %1 does not have"_s
-                        .arg(QLatin1StringView(meta->className()), control->objectName(),
-                             QLatin1StringView(event), name)
-                        .toStdString());
+    throw FormError(u"%1: %2.%3 names the handler %4, which %1 does not have"_s.arg(
+        QLatin1StringView(meta->className()), control->objectName(), QLatin1StringView(eventName), name));
 }
 
 void TForm::scaleToScreen()

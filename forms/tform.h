@@ -50,7 +50,7 @@ private:
     void bindFields();
     void bindEvents();
     void scaleToScreen();
-    QMetaMethod handler(const QString &name, const QObject *control, const char *event) const;
+    QMetaMethod handler(const QString &name, const QObject *control, const char *eventName) const;
     void fitFrame();
 
     int m_left = 0;

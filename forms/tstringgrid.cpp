@@ -123,7 +123,7 @@ QRect TStringGrid::cellRect(int col, int row) const
     return visualRect(m_cells->index(row - fixedRows(), col)).translated(viewport()->pos());
 }
 
-void TStringGrid::keyboardSearch(const QString &)
+void TStringGrid::keyboardSearch(const QString & /*search*/)
 {
     // Typed characters neither edit nor jump to a matching cell.
 }

@@ -6,6 +6,7 @@ build_packages=(
     qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev libvulkan-dev
     libgtest-dev
     fonts-liberation2
+    clang-format clang-tidy cppcheck
 )
 display_packages=(xvfb xauth openbox wmctrl xdotool x11-xserver-utils imagemagick)
 

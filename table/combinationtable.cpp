@@ -1,12 +1,13 @@
 #include "combinationtable.h"
 
+#include <algorithm>
+
 std::int32_t CombinationTable[MaxDice][SumCount];
 
 void ResetTable()
 {
     for (auto &row : CombinationTable)
-        for (auto &entry : row)
-            entry = 0;
+        std::ranges::fill(row, 0);
     for (int k = 1; k <= Faces; ++k)
         combinations(1, k) = 1;
 }

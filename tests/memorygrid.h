@@ -48,7 +48,6 @@ template <class Grid> std::string differences(const Grid &actual, const MemoryGr
         for (int row = 0; row < GridRows; ++row)
             if (actual.cell(col, row) != expected.cell(col, row))
                 report += "(" + std::to_string(col) + ", " + std::to_string(row) + "): \""
-                          + actual.cell(col, row).toStdString() + "\" != \""
-                          + expected.cell(col, row).toStdString() + "\"\n";
+                    + actual.cell(col, row).toStdString() + "\" != \"" + expected.cell(col, row).toStdString() + "\"\n";
     return report;
 }

@@ -1,5 +1,5 @@
 #include "testforms.h"
 
-void TMisspeltHandlerForm::Button1Click(TObject *)
+void TMisspeltHandlerForm::Button1Click(TObject * /*Sender*/)
 {
 }

@@ -29,12 +29,12 @@ void writeTable(CellGrid &grid)
             grid.setCell(n, k, QString::number(combinations(n, k)));
 }
 
-void TForm1::FormCreate(TObject *)
+void TForm1::FormCreate(TObject * /*Sender*/)
 {
     writeHeadingRow(*StringGrid1);
 }
 
-void TForm1::Button1Click(TObject *)
+void TForm1::Button1Click(TObject * /*Sender*/)
 {
     writeTable(*StringGrid1);
 }

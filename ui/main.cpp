@@ -1,5 +1,5 @@
-#include "Unit1.h"
 #include "tapplication.h"
+#include "Unit1.h"
 
 int main(int argc, char *argv[])
 {
