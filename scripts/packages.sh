@@ -7,8 +7,9 @@ build_packages=(
     libgtest-dev
     fonts-liberation2
     clang-format clang-tidy cppcheck
+    desktop-file-utils appstream dpkg-dev file
 )
-display_packages=(xvfb xauth openbox wmctrl xdotool x11-xserver-utils imagemagick)
+display_packages=(xvfb xauth openbox wmctrl xdotool x11-xserver-utils x11-utils imagemagick)
 
 missing_packages() {
     local package
