@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Runs the benchmarks in a release build and prints one table of figures.
+
+Start-up runs the program's own start-up path (A) and the plain-Qt floor (B)
+alternately on the current display; the other figures come from in-process
+benchmarks. Run it on an X server, as scripts/bench does.
+"""
+
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+
+def run_once(program):
+    """CPU seconds, wall seconds and peak resident KiB of one whole run."""
+    start = time.perf_counter()
+    process = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    wall = time.perf_counter() - start
+    process.returncode = os.waitstatus_to_exitcode(status)
+    if process.returncode != 0:
+        sys.exit(f"{program} ended with status {process.returncode}")
+    return usage.ru_utime + usage.ru_stime, wall, usage.ru_maxrss
+
+
+def startup(build, pairs, warmup):
+    programs = [os.path.join(build, "bench", name) for name in ("startup_kubolan", "startup_floor")]
+    for _ in range(warmup):
+        for program in programs:
+            run_once(program)
+    runs = [[], []]
+    for _ in range(pairs):
+        for side, program in enumerate(programs):
+            runs[side].append(run_once(program))
+    kubolan, floor = runs
+
+    def median(side, field):
+        return statistics.median(run[field] for run in side)
+
+    def ratio(field):
+        return statistics.median(a[field] / b[field] for a, b in zip(kubolan, floor) if b[field] > 0)
+
+    return {
+        "cpu": (median(kubolan, 0), median(floor, 0), ratio(0)),
+        "wall": (median(kubolan, 1), median(floor, 1), ratio(1)),
+        "memory": (median(kubolan, 2), median(floor, 2)),
+    }
+
+
+def generate(build):
+    output = subprocess.run([os.path.join(build, "bench", "generate_bench")], check=True,
+                            capture_output=True, text=True).stdout
+    return json.loads(output.strip().splitlines()[-1])
+
+
+def table(build):
+    output = subprocess.run([os.path.join(build, "bench", "table_bench"), "--benchmark_format=json",
+                             "--benchmark_repetitions=9", "--benchmark_report_aggregates_only=true"],
+                            check=True, capture_output=True, text=True).stdout
+    medians = {b["run_name"]: b["real_time"] for b in json.loads(output)["benchmarks"]
+               if b.get("aggregate_name") == "median"}
+    return medians["TableGeneration"], medians["BareMultiplyAdds"]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--pairs", type=int, default=30)
+    parser.add_argument("--warmup", type=int, default=3)
+    args = parser.parse_args()
+
+    start = startup(args.build, args.pairs, args.warmup)
+    gen = generate(args.build)
+    generation, bare = table(args.build)
+
+    def holds(ok):
+        return "yes" if ok else "**no**"
+
+    cpu, wall, memory = start["cpu"], start["wall"], start["memory"]
+    memory_excess = (memory[0] - memory[1]) / 1024
+    handler_share = gen["handler_fresh_ns"] / gen["repaint_ns"]
+    rows = [
+        ("Start-up to first frame, CPU (median)", f"{cpu[0] * 1e3:.1f} ms", f"{cpu[1] * 1e3:.1f} ms (floor)",
+         f"{cpu[2]:.3f}", "<= 1.10", holds(cpu[2] <= 1.10)),
+        ("Start-up to first frame, wall (median)", f"{wall[0] * 1e3:.1f} ms", f"{wall[1] * 1e3:.1f} ms (floor)",
+         f"{wall[2]:.3f}", "<= 1.10", holds(wall[2] <= 1.10)),
+        ("Start-up peak resident memory (median)", f"{memory[0] / 1024:.1f} MiB", f"{memory[1] / 1024:.1f} MiB (floor)",
+         f"{memory_excess:+.2f} MiB", "<= +2 MiB", holds(memory_excess <= 2)),
+        ("Button1Click into an empty grid (median)", f"{gen['handler_fresh_ns'] / 1e3:.1f} µs",
+         f"{gen['repaint_ns'] / 1e3:.1f} µs (repaint)", f"{handler_share:.3f}", "<= 0.10", holds(handler_share <= 0.10)),
+        ("Button1Click again, texts unchanged (median)", f"{gen['handler_again_ns'] / 1e3:.1f} µs",
+         f"{gen['repaint_ns'] / 1e3:.1f} µs (repaint)", f"{gen['handler_again_ns'] / gen['repaint_ns']:.3f}", "", ""),
+        ("Table generation (median of 9)", f"{generation:.0f} ns", f"{bare:.0f} ns (bare 2,010 multiply-adds)",
+         f"{generation / bare:.3f}", "<= 1.5", holds(generation / bare <= 1.5)),
+    ]
+    print(f"Start-up: {args.pairs} alternating pairs after {args.warmup} warm-up pairs; "
+          f"ratios are medians of the pairs' ratios.\n")
+    print("| Figure | Kubolan | Reference | Ratio | Target | Holds |")
+    print("|---|---|---|---|---|---|")
+    for row in rows:
+        print("| " + " | ".join(row) + " |")
+
+
+if __name__ == "__main__":
+    main()
