@@ -48,7 +48,8 @@ int main(int /*argc*/, char *argv[])
     window.setFont(font);
     window.setGeometry(267, 117, 1142, 890);
 
-    auto *label = new QLabel(QStringLiteral(" Anzahl der Kombinationsmöglichkeiten für die Kubolan k bei n Würfeln"), &window);
+    auto *label =
+        new QLabel(QStringLiteral(" Anzahl der Kombinationsmöglichkeiten für die Kubolan k bei n Würfeln"), &window);
     label->setGeometry(224, 16, 537, 20);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont labelFont = font;

@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
 {
     TApplication application(argc, argv);
     application.initialize();
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.kubolan.Kubolan"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KUBOLAN_APP_ID));
     const FirstFrame firstFrame;
     application.createForm(Form1);
     return application.run();
