@@ -2,6 +2,17 @@
 
 #include "fontheight.h"
 
+namespace {
+
+void setRoleColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
 TLabel::TLabel(QWidget *parent)
     : QLabel(parent)
 {
@@ -16,9 +27,7 @@ QColor TLabel::color() const
 
 void TLabel::setColor(const QColor &color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
+    setRoleColor(this, QPalette::Window, color);
     setAutoFillBackground(true);
 }
 
@@ -29,9 +38,7 @@ QColor TLabel::fontColor() const
 
 void TLabel::setFontColor(const QColor &color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, color);
-    setPalette(p);
+    setRoleColor(this, QPalette::WindowText, color);
 }
 
 int TLabel::fontHeight() const

@@ -1,6 +1,6 @@
 #include "expectedgrid.h"
 #include "memorygrid.h"
-#include "tapplication.h"
+#include "shownform.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -18,18 +18,9 @@ namespace {
 
 // Random keys, clicks, double clicks, wheel turns and resizes on the real window,
 // avoiding only the ways to close it. STORM_SEED repeats a run.
-class InputStorm : public ::testing::Test
+class InputStorm : public ShownForm
 {
 protected:
-    void SetUp() override
-    {
-        form = TForm::create<TForm1>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
 
     QPoint somewhereOutsideTheCloseButton()
@@ -82,7 +73,6 @@ protected:
 
     void resizeTheWindow() { form->resize(300 + pick(1100), 200 + pick(800)); }
 
-    std::unique_ptr<TForm1> form;
     std::mt19937 random;
 };
 
@@ -124,12 +114,4 @@ TEST_F(InputStorm, LeavesTheWindowAliveInPlaceAndTheTableWhole)
     std::printf("Tabelle erzeugen was activated %lld times\n", static_cast<long long>(activations.count()));
     const MemoryGrid expected = activations.isEmpty() ? expectedAfterCreation() : expectedAfterGenerate();
     EXPECT_EQ(differences(*form->StringGrid1, expected), "");
-}
-
-int main(int argc, char *argv[])
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    TApplication application(argc, argv);
-    application.initialize();
-    return RUN_ALL_TESTS();
 }

@@ -2,7 +2,7 @@
 #include "formerror.h"
 #include "memorygrid.h"
 #include "muldiv.h"
-#include "tapplication.h"
+#include "shownform.h"
 #include "testforms.h"
 #include "Unit1.h"
 
@@ -18,6 +18,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -69,18 +71,9 @@ QColor pixel(const QImage &image, QPoint at)
     return image.pixelColor(at);
 }
 
-class MainWindow : public ::testing::Test
+class MainWindow : public ShownForm
 {
 protected:
-    void SetUp() override
-    {
-        form = TForm::create<TForm1>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
     TStringGrid &grid() const { return *form->StringGrid1; }
 
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
@@ -102,8 +95,6 @@ protected:
     }
 
     QPoint inForm(const QWidget *control, QPoint at) const { return control->mapTo(form.get(), at); }
-
-    std::unique_ptr<TForm1> form;
 };
 
 } // namespace
@@ -321,43 +312,29 @@ TEST_P(CloseActivation, ClosesTheFormAndDoesNothingElse)
 INSTANTIATE_TEST_SUITE_P(ByMouseAcceleratorAndKeys, CloseActivation,
                          ::testing::Values("click", "Alt+S", "Space", "Return"));
 
-TEST(FormDescription, ThatNamesAMissingHandlerFailsNamingIt)
+TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
 {
-    try {
-        TForm::create<TMisspeltHandlerForm>();
-        FAIL() << "the form was created";
-    } catch (const FormError &error) {
-        EXPECT_STREQ(error.what(),
-                     "TMisspeltHandlerForm: Button1.OnClick names the handler Button1Klick, which TMisspeltHandlerForm "
-                     "does not have");
+    struct Case {
+        const char *what;
+        std::function<void()> create;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"a missing handler", [] { TForm::create<TMisspeltHandlerForm>(); },
+         "TMisspeltHandlerForm: Button1.OnClick names the handler Button1Klick, which TMisspeltHandlerForm does not "
+         "have"},
+        {"a missing control", [] { TForm::create<TMissingControlForm>(); },
+         "TMissingControlForm: field Button2 has no control in :/forms/TMissingControlForm.ui"},
+        {"no description", [] { TForm::create<TUndescribedForm>(); },
+         "TUndescribedForm: no form description :/forms/TUndescribedForm.ui"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.create();
+            ADD_FAILURE() << "the form was created";
+        } catch (const FormError &error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
     }
-}
-
-TEST(FormDescription, ThatLacksADeclaredControlFailsNamingIt)
-{
-    try {
-        TForm::create<TMissingControlForm>();
-        FAIL() << "the form was created";
-    } catch (const FormError &error) {
-        EXPECT_STREQ(error.what(),
-                     "TMissingControlForm: field Button2 has no control in :/forms/TMissingControlForm.ui");
-    }
-}
-
-TEST(FormDescription, ThatIsMissingFailsNamingIt)
-{
-    try {
-        TForm::create<TUndescribedForm>();
-        FAIL() << "the form was created";
-    } catch (const FormError &error) {
-        EXPECT_STREQ(error.what(), "TUndescribedForm: no form description :/forms/TUndescribedForm.ui");
-    }
-}
-
-int main(int argc, char *argv[])
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    TApplication application(argc, argv);
-    application.initialize();
-    return RUN_ALL_TESTS();
 }
