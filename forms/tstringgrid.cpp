@@ -140,8 +140,8 @@ void TStringGrid::resizeCells(int cols, int rows, int fixedRows)
 void TStringGrid::applyMetrics()
 {
     // Cells keep their default size; the lines between them come on top of it.
-    const bool anyVertLine = m_options & (goVertLine | goFixedVertLine);
-    const bool anyHorzLine = m_options & (goHorzLine | goFixedHorzLine);
+    const bool anyVertLine = m_options.testAnyFlags(goVertLine | goFixedVertLine);
+    const bool anyHorzLine = m_options.testAnyFlags(goHorzLine | goFixedHorzLine);
     m_heading->setDefaultSectionSize(m_defaultColWidth + (anyVertLine ? 1 : 0));
     m_heading->setRowHeight(m_defaultRowHeight + (anyHorzLine ? 1 : 0));
     verticalHeader()->setDefaultSectionSize(m_defaultRowHeight + (anyHorzLine ? 1 : 0));
