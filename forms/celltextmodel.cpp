@@ -16,6 +16,7 @@ void CellTextModel::resize(int cols, int rows, int fixedRows)
     m_cols = cols;
     m_rows = rows;
     m_fixedRows = qBound(0, fixedRows, rows);
+    m_changed = {};
     endResetModel();
 }
 
@@ -34,12 +35,27 @@ void CellTextModel::setCell(int col, int row, const QString &text)
     if (stored == text)
         return;
     stored = text;
-    if (row < m_fixedRows) {
-        emit headerDataChanged(Qt::Horizontal, col, col);
-    } else {
-        const QModelIndex changed = index(row - m_fixedRows, col);
-        emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+    // Announced once per turn of the event loop, as one range: a view then repaints
+    // one region rather than adding a rectangle to it per cell.
+    m_changed = m_changed.united(QRect(col, row, 1, 1));
+    if (!m_announcementPending) {
+        m_announcementPending = true;
+        QMetaObject::invokeMethod(this, &CellTextModel::announceChanges, Qt::QueuedConnection);
     }
+}
+
+void CellTextModel::announceChanges()
+{
+    m_announcementPending = false;
+    const QRect changed = std::exchange(m_changed, {});
+    if (changed.isNull())
+        return;
+    if (changed.top() < m_fixedRows)
+        emit headerDataChanged(Qt::Horizontal, changed.left(), changed.right());
+    const int top = qMax(changed.top(), m_fixedRows) - m_fixedRows;
+    const int bottom = changed.bottom() - m_fixedRows;
+    if (top <= bottom)
+        emit dataChanged(index(top, changed.left()), index(bottom, changed.right()), {Qt::DisplayRole, Qt::EditRole});
 }
 
 int CellTextModel::rowCount(const QModelIndex &parent) const

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QRect>
 #include <QString>
 
 // The texts of a grid of cells. Rows above fixedRows() form the heading and are
@@ -30,6 +31,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    void announceChanges();
     qsizetype offset(int col, int row) const { return qsizetype(row) * m_cols + col; }
 
     QList<QString> m_cells;
@@ -37,4 +39,6 @@ private:
     int m_rows = 0;
     int m_fixedRows = 0;
     bool m_editable = false;
+    QRect m_changed; // cells written since the last announcement, as column x and row y
+    bool m_announcementPending = false;
 };

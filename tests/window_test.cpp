@@ -192,9 +192,22 @@ INSTANTIATE_TEST_SUITE_P(EnterReturnAndSpace, KeyActivation,
 
 TEST_F(MainWindow, ClickFillsTheTableAndASecondClickChangesNothing)
 {
+    const QImage empty = screenshot();
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     EXPECT_EQ(differences(grid(), expectedAfterGenerate()), "");
     const QImage first = screenshot();
+    // The screen shows the new texts too: the count in cell (4, 14) is drawn in dark pixels.
+    ASSERT_TRUE(grid().viewport()->geometry().contains(grid().cellRect(4, 14)));
+    const QRect cell = grid().cellRect(4, 14).translated(grid().mapTo(form.get(), QPoint()));
+    const auto darkPixels = [&](const QImage &shot) {
+        int dark = 0;
+        for (int x = cell.left(); x < cell.right(); ++x)
+            for (int y = cell.top(); y < cell.bottom(); ++y)
+                dark += qGray(shot.pixel(x, y)) < 100;
+        return dark;
+    };
+    EXPECT_EQ(darkPixels(empty), 0);
+    EXPECT_GT(darkPixels(first), 20);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     EXPECT_EQ(differences(grid(), expectedAfterGenerate()), "");
     EXPECT_EQ(screenshot(), first);
