@@ -24,7 +24,7 @@ QString startupProgram;
 QStringList startupMessages;
 QtMessageHandler forwardMessage = nullptr;
 
-void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void holdStartupMessage(QtMsgType type, const QMessageLogContext & /*context*/, const QString &message)
 {
     if (type != QtFatalMsg) {
         startupMessages.append(message);
@@ -33,7 +33,6 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
     const QString reason = startupMessages.isEmpty() ? message.section(u'\n', 0, 0) : startupMessages.first();
     std::fprintf(stderr, "%s: cannot open a window, no display available (%s)\n", qPrintable(startupProgram),
                  qPrintable(reason.simplified()));
-    Q_UNUSED(context);
     std::_Exit(EXIT_FAILURE);
 }
 
