@@ -1,7 +1,7 @@
 // Renders the program's icon picture at a whole multiple of its size, pixel for
 // pixel, in the format the output file's name asks for (PNG, or ICO on Windows).
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageWriter>
 
@@ -13,8 +13,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: rendericon PICTURE.xpm OUTPUT SIZE\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "minimal");
-    QGuiApplication application(argc, argv);
+    // Image plugins, for ICO, are found through the application's library paths.
+    const QCoreApplication application(argc, argv);
     const QImage picture(QString::fromLocal8Bit(argv[1]));
     const int size = QString::fromLatin1(argv[3]).toInt();
     if (picture.isNull() || size <= 0 || size % picture.width() != 0) {
