@@ -14,7 +14,7 @@ display_packages=(xvfb xauth openbox wmctrl xdotool x11-xserver-utils x11-utils 
 missing_packages() {
     local package
     for package in "$@"; do
-        dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q '^install ok installed$' || echo "$package"
+        [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" = "install ok installed" ] || echo "$package"
     done
 }
 
