@@ -58,11 +58,6 @@ QString TForm::descriptionPath() const
     return u":/forms/%1.ui"_s.arg(QLatin1StringView(metaObject()->className()));
 }
 
-QRect TForm::bounds() const
-{
-    return {m_left, m_top, m_outerSize.width(), m_outerSize.height()};
-}
-
 int TForm::fontHeight() const
 {
     return FontHeight::of(this);

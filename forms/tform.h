@@ -33,7 +33,6 @@ public:
     }
 
     QString descriptionPath() const;
-    QRect bounds() const;
 
     int fontHeight() const;
     void setFontHeight(int height);
