@@ -1,5 +1,7 @@
 #pragma once
 
+#include "celllines.h"
+
 #include <QStyledItemDelegate>
 
 // Paints an ordinary grid cell: text 2 pixels in from the left and top, 1-pixel
@@ -12,11 +14,10 @@ class CellDelegate : public QStyledItemDelegate
 public:
     explicit CellDelegate(QObject *parent = nullptr);
 
-    void setLines(bool vertical, bool horizontal);
+    void setLines(CellLines lines) { m_lines = lines; }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
-    bool m_vertLine = true;
-    bool m_horzLine = true;
+    CellLines m_lines;
 };

@@ -25,10 +25,9 @@ void FixedRowHeader::setFixedColor(const QColor &color)
     viewport()->update();
 }
 
-void FixedRowHeader::setLines(bool vertical, bool horizontal)
+void FixedRowHeader::setLines(CellLines lines)
 {
-    m_vertLine = vertical;
-    m_horzLine = horizontal;
+    m_lines = lines;
     viewport()->update();
 }
 
@@ -39,15 +38,9 @@ QSize FixedRowHeader::sizeHint() const
 
 void FixedRowHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
-    const QRect cell = rect.adjusted(0, 0, m_vertLine ? -1 : 0, m_horzLine ? -1 : 0);
-    painter->fillRect(cell, m_fixedColor);
+    painter->fillRect(m_lines.interior(rect), m_fixedColor);
     painter->setPen(palette().color(QPalette::WindowText));
-    const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
-    painter->drawText(cell.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-
+    m_lines.drawText(painter, rect, model() ? model()->headerData(logicalIndex, orientation()).toString() : QString());
     painter->setPen(palette().color(QPalette::Dark));
-    if (m_vertLine)
-        painter->drawLine(rect.topRight(), rect.bottomRight());
-    if (m_horzLine)
-        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    m_lines.drawLines(painter, rect);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "celllines.h"
+
 #include <QColor>
 #include <QHeaderView>
 
@@ -14,7 +16,7 @@ public:
 
     void setRowHeight(int height);
     void setFixedColor(const QColor &color);
-    void setLines(bool vertical, bool horizontal);
+    void setLines(CellLines lines);
 
     QSize sizeHint() const override;
 
@@ -24,6 +26,5 @@ protected:
 private:
     int m_rowHeight = 0;
     QColor m_fixedColor;
-    bool m_vertLine = true;
-    bool m_horzLine = true;
+    CellLines m_lines;
 };
