@@ -26,11 +26,9 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     m_lines.drawText(painter, option.rect, index.data(Qt::DisplayRole).toString());
 
     if (focused) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.rect = cell;
-        focus.backgroundColor = option.palette.color(group, QPalette::Base);
-        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
+        // A dotted frame in the cell's ink, whatever the style, so the focused cell shows on any palette.
+        painter->setPen(QPen(option.palette.color(group, QPalette::Text), 1, Qt::DotLine));
+        painter->drawRect(cell.adjusted(0, 0, -1, -1));
     }
 
     painter->setPen(

@@ -6,7 +6,7 @@
 
 // Paints an ordinary grid cell: text 2 pixels in from the left and top, 1-pixel
 // lines at its right and bottom, and the current cell highlighted while the grid
-// does not have the focus, outlined while it does.
+// does not have the focus, framed in dots while it does.
 class CellDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

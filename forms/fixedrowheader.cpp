@@ -1,5 +1,7 @@
 #include "fixedrowheader.h"
 
+#include "contrast.h"
+
 #include <QPainter>
 
 FixedRowHeader::FixedRowHeader(QWidget *parent)
@@ -39,7 +41,7 @@ QSize FixedRowHeader::sizeHint() const
 void FixedRowHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
     painter->fillRect(m_lines.interior(rect), m_fixedColor);
-    painter->setPen(palette().color(QPalette::WindowText));
+    painter->setPen(Contrast::readableInk(m_fixedColor, palette().color(QPalette::WindowText)));
     m_lines.drawText(painter, rect, model() ? model()->headerData(logicalIndex, orientation()).toString() : QString());
     painter->setPen(palette().color(QPalette::Dark));
     m_lines.drawLines(painter, rect);

@@ -5,6 +5,7 @@
 #include "formerror.h"
 #include "formloader.h"
 #include "muldiv.h"
+#include "placement.h"
 #include "scaledcontrol.h"
 #include "tobject.h"
 
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMetaClassInfo>
 #include <QScreen>
 #include <QWindow>
@@ -86,7 +88,7 @@ void TForm::load()
     bindFields();
     bindEvents();
     scaleToScreen();
-    move(m_left, m_top);
+    placeOnScreen();
     if (!m_onCreate.isEmpty())
         handler(m_onCreate, this, "OnCreate").invoke(this, Qt::DirectConnection, Q_ARG(TObject *, this));
 }
@@ -164,6 +166,13 @@ void TForm::scaleToScreen()
         if (auto *sized = dynamic_cast<ScaledControl *>(control))
             sized->changeScale(numerator, denominator);
     }
+}
+
+void TForm::placeOnScreen()
+{
+    const QRect stored(QPoint(m_left, m_top), m_outerSize);
+    const QScreen *onScreen = QGuiApplication::screenAt(stored.topLeft());
+    move(placeInside(stored, (onScreen ? onScreen : screen())->availableGeometry()));
 }
 
 void TForm::fitFrame()

@@ -10,7 +10,8 @@
 // order, sets the form's control fields and binds the controls' events to the
 // form's handlers by name, scales everything to the screen and then calls the
 // OnCreate handler. The description's geometry is the outer rectangle, frame
-// included; its Left and Top give the place on the screen.
+// included; its Left and Top give the place on the screen, kept wherever the
+// screen's available area holds the window there.
 class TForm : public QWidget
 {
     Q_OBJECT
@@ -49,6 +50,7 @@ private:
     void bindFields();
     void bindEvents();
     void scaleToScreen();
+    void placeOnScreen();
     QMetaMethod handler(const QString &name, const QObject *control, const char *eventName) const;
     void fitFrame();
 

@@ -1,6 +1,10 @@
 #include "tlabel.h"
 
+#include "contrast.h"
 #include "fontheight.h"
+
+#include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -27,6 +31,7 @@ QColor TLabel::color() const
 
 void TLabel::setColor(const QColor &color)
 {
+    m_ownColor = true;
     setRoleColor(this, QPalette::Window, color);
     setAutoFillBackground(true);
 }
@@ -38,6 +43,7 @@ QColor TLabel::fontColor() const
 
 void TLabel::setFontColor(const QColor &color)
 {
+    m_ownFontColor = true;
     setRoleColor(this, QPalette::WindowText, color);
 }
 
@@ -49,4 +55,21 @@ int TLabel::fontHeight() const
 void TLabel::setFontHeight(int height)
 {
     FontHeight::apply(this, height);
+}
+
+QColor TLabel::ink() const
+{
+    // Chosen as it is drawn, so that it follows every change of the desktop's palette.
+    if (m_ownColor && !m_ownFontColor)
+        return Contrast::readableInk(color(), fontColor());
+    return fontColor();
+}
+
+void TLabel::paintEvent(QPaintEvent * /*event*/)
+{
+    QPainter painter(this);
+    QPalette inked = palette();
+    inked.setColor(QPalette::WindowText, ink());
+    style()->drawItemText(&painter, contentsRect(), int(QStyle::visualAlignment(layoutDirection(), alignment())), inked,
+                          isEnabled(), text(), QPalette::WindowText);
 }

@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QLabel>
 
+// A caption on the form's background, or on a colour of its own. Without a font
+// colour of its own, text on its own colour keeps the system's ink only where
+// that is readable there.
 class TLabel : public QLabel
 {
     Q_OBJECT
@@ -19,4 +22,14 @@ public:
     void setFontColor(const QColor &color);
     int fontHeight() const;
     void setFontHeight(int height);
+
+    // The colour the caption is drawn in.
+    QColor ink() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_ownColor = false;
+    bool m_ownFontColor = false;
 };

@@ -9,7 +9,8 @@ build_packages=(
     clang-format clang-tidy cppcheck
     desktop-file-utils appstream dpkg-dev file
 )
-display_packages=(xvfb xauth openbox wmctrl xdotool x11-xserver-utils x11-utils imagemagick)
+display_packages=(xvfb xauth openbox wmctrl xdotool x11-xserver-utils x11-utils imagemagick
+    qt6-gtk-platformtheme gnome-themes-extra)
 
 missing_packages() {
     local package

@@ -1,7 +1,9 @@
+#include "contrast.h"
 #include "expectedgrid.h"
 #include "formerror.h"
 #include "memorygrid.h"
 #include "muldiv.h"
+#include "runexpectations.h"
 #include "shownform.h"
 #include "testforms.h"
 #include "Unit1.h"
@@ -12,6 +14,7 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -101,8 +105,13 @@ protected:
 
 TEST_F(MainWindow, OpensAtItsPlaceWithItsSizeAndCaption)
 {
+    // A run on a small screen names the available area it set up and the place the window must move to.
+    if (const auto area = RunExpectations::rect("area")) {
+        ASSERT_EQ(form->screen()->availableGeometry(), *area);
+    }
+    const QPoint place = RunExpectations::point("place").value_or(storedBounds.topLeft());
     const Scale scale = screenScale(*form);
-    const QRect expected(storedBounds.topLeft(), scale.apply(QRect(QPoint(), storedBounds.size())).size());
+    const QRect expected(place, scale.apply(QRect(QPoint(), storedBounds.size())).size());
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->frameGeometry() == expected; }, 2000))
         << "frame geometry " << form->frameGeometry().x() << "," << form->frameGeometry().y() << " "
         << form->frameGeometry().width() << "x" << form->frameGeometry().height();
@@ -263,24 +272,152 @@ TEST_F(MainWindow, HeadingRowStaysInPlaceWhileTheTableScrolls)
               QColor(255, 255, 0));
 }
 
-TEST_F(MainWindow, ScreenShowsTheYellowHeadingsAndBlueCaption)
+// The same window under the desktop's light palette and under a dark one.
+class OnThePalette : public MainWindow, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        saved = QApplication::palette();
+        if (dark())
+            QApplication::setPalette(darkPalette());
+        // Each run must find the palette it is for before it reads the screen.
+        const int baseGray = qGray(QApplication::palette().color(QPalette::Base).rgb());
+        if (dark())
+            ASSERT_LT(baseGray, 80);
+        else
+            ASSERT_GT(baseGray, 200);
+        MainWindow::SetUp();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        QApplication::setPalette(saved);
+    }
+
+    bool dark() const { return std::string(GetParam()) == "dark"; }
+
+    static QPalette darkPalette()
+    {
+        QPalette palette(QColor(53, 53, 53));
+        palette.setColor(QPalette::WindowText, QColor(238, 238, 238));
+        palette.setColor(QPalette::Base, QColor(30, 30, 30));
+        palette.setColor(QPalette::Text, QColor(238, 238, 238));
+        palette.setColor(QPalette::ButtonText, QColor(238, 238, 238));
+        palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        palette.setColor(QPalette::HighlightedText, Qt::white);
+        return palette;
+    }
+
+    // Pixels of a rectangle of the form that contrast with a colour by at least a ratio.
+    static int contrasting(const QImage &shot, const QRect &area, const QColor &against, double ratio)
+    {
+        int count = 0;
+        for (int x = area.left(); x <= area.right(); ++x)
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                count += Contrast::ratio(shot.pixelColor(x, y), against) >= ratio;
+        return count;
+    }
+
+    QRect cellInForm(int col, int row) const
+    {
+        return grid().cellRect(col, row).adjusted(0, 0, -1, -1).translated(grid().mapTo(form.get(), QPoint()));
+    }
+
+    QPalette saved;
+};
+
+TEST_P(OnThePalette, HeadingsAreReadableOnTheirYellow)
+{
+    const QImage shot = screenshot();
+    const QColor yellow(255, 255, 0);
+    for (int col : {0, 1, 11}) {
+        const QRect heading = cellInForm(col, 0);
+        EXPECT_EQ(shot.pixelColor(heading.topRight() + QPoint(-3, 3)), yellow) << col;
+        EXPECT_GT(contrasting(shot, heading, yellow, Contrast::readableRatio), 20) << col;
+    }
+}
+
+TEST_P(OnThePalette, CountsAreReadableOnTheCells)
+{
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const QImage shot = screenshot();
+    const QColor base = grid().palette().color(QPalette::Base);
+    const QRect empty = cellInForm(5, 3);
+    const QRect count = cellInForm(4, 14);
+    EXPECT_EQ(shot.pixelColor(empty.center()), base);
+    EXPECT_EQ(shot.pixelColor(count.topRight() + QPoint(-3, 3)), base);
+    EXPECT_EQ(contrasting(shot, empty, base, 1.5), 0);
+    EXPECT_GT(contrasting(shot, count, base, Contrast::readableRatio), 20);
+}
+
+TEST_P(OnThePalette, LabelKeepsItsBlueCaptionOnYellow)
 {
     const QImage shot = screenshot();
     const QLabel &label = *form->Label1;
+    const QRect area(inForm(&label, {}), label.size());
     // The caption ends well before the label does; its last pixels are background.
-    EXPECT_EQ(pixel(shot, inForm(&label, {label.width() - 3, label.height() / 2})), QColor(255, 255, 0));
+    EXPECT_EQ(shot.pixelColor(inForm(&label, {label.width() - 3, label.height() / 2})), QColor(255, 255, 0));
     int bluePixels = 0;
-    for (int x = 0; x < label.width(); ++x)
-        for (int y = 0; y < label.height(); ++y) {
-            const QColor c = pixel(shot, inForm(&label, {x, y}));
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QColor c = shot.pixelColor(x, y);
             bluePixels += c.blue() > 200 && c.red() < 80 && c.green() < 80;
         }
     EXPECT_GT(bluePixels, 100);
+}
 
-    const QRect heading = grid().cellRect(0, 0);
-    EXPECT_EQ(pixel(shot, inForm(&grid(), heading.topLeft() + QPoint(heading.width() - 4, 3))), QColor(255, 255, 0));
-    const QRect emptyCell = grid().cellRect(5, 5);
-    EXPECT_EQ(pixel(shot, inForm(&grid(), emptyCell.center())), grid().palette().color(QPalette::Base));
+TEST_P(OnThePalette, CurrentCellIsHighlightedWithoutFocusAndFramedWithIt)
+{
+    const QColor base = grid().palette().color(QPalette::Base);
+    const QColor highlight = grid().palette().color(QPalette::Active, QPalette::Highlight);
+    const QRect current = cellInForm(0, 1);
+    ASSERT_NE(QApplication::focusWidget(), &grid());
+    EXPECT_EQ(screenshot().pixelColor(current.topRight() + QPoint(-3, 3)), highlight);
+
+    grid().setFocus();
+    const QImage focused = screenshot();
+    EXPECT_EQ(focused.pixelColor(current.center() + QPoint(current.width() / 4, 0)), base);
+    // The focus frame runs along the cell's edges.
+    const QRect edge(current.left(), current.top(), current.width(), 2);
+    EXPECT_GT(contrasting(focused, edge, base, 1.5), current.width() / 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(LightAndDark, OnThePalette, ::testing::Values("light", "dark"));
+
+TEST(Label, DrawsOnItsOwnColourInReadableInk)
+{
+    struct Case {
+        const char *what;
+        QColor systemInk;
+        QColor color;
+        QColor fontColor;
+        QColor ink;
+    };
+    const QColor yellow(255, 255, 0);
+    const QColor navy(0, 0, 128);
+    const QColor nearWhite(238, 238, 238);
+    const Case cases[] = {
+        {"no colour of its own: the system's ink", nearWhite, {}, {}, nearWhite},
+        {"the system's ink where readable", navy, yellow, {}, navy},
+        {"black on yellow for a light ink", nearWhite, yellow, {}, Qt::black},
+        {"white on navy for a dark ink", Qt::black, navy, {}, Qt::white},
+        {"its own font colour as it is", nearWhite, yellow, Qt::blue, Qt::blue},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget face;
+        QPalette palette = face.palette();
+        palette.setColor(QPalette::WindowText, c.systemInk);
+        face.setPalette(palette);
+        TLabel label(&face);
+        if (c.color.isValid())
+            label.setColor(c.color);
+        if (c.fontColor.isValid())
+            label.setFontColor(c.fontColor);
+        EXPECT_EQ(label.ink(), c.ink);
+    }
 }
 
 TEST_F(MainWindow, AssistiveTechnologyReadsEveryCellAndHeading)

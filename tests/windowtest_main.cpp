@@ -1,12 +1,33 @@
+#include "runexpectations.h"
 #include "tapplication.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
-// Window tests run inside the program's own application object.
+#include <cstdio>
+
+// Window tests run inside the program's own application object, on a screen of
+// the pixels per inch the run names with --expect dpi=N.
 int main(int argc, char *argv[])
 {
     ::testing::InitGoogleTest(&argc, argv);
+    RunExpectations::take(argc, argv);
     TApplication application(argc, argv);
     application.initialize();
+
+    bool known = false;
+    const int expectedDpi = RunExpectations::value("dpi").toInt(&known);
+    const int screenDpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    if (!known) {
+        std::fprintf(stderr, "%s: say which pixels per inch this run is for, with --expect dpi=N\n", argv[0]);
+        return 1;
+    }
+    if (screenDpi != expectedDpi) {
+        std::fprintf(stderr, "%s: the screen reports %d pixels per inch, but this run is for %d; nothing was tested\n",
+                     argv[0], screenDpi, expectedDpi);
+        return 1;
+    }
     return RUN_ALL_TESTS();
 }
