@@ -16,8 +16,10 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const QRect cell = m_lines.interior(option.rect);
     const bool focused = option.state.testFlag(QStyle::State_HasFocus) && view && view->hasFocus();
     const bool highlighted = option.state.testFlag(QStyle::State_Selected) && !focused;
-    const QPalette::ColorGroup group =
-        option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+    // Views paint as inactive while they lack the focus; the current cell follows its window instead,
+    // so that it stays highlighted where the inactive highlight is barely visible.
+    const bool active = view ? view->isActiveWindow() : option.state.testFlag(QStyle::State_Active);
+    const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
 
     painter->save();
     painter->fillRect(cell, option.palette.color(group, highlighted ? QPalette::Highlight : QPalette::Base));

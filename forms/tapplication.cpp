@@ -64,8 +64,13 @@ void TApplication::initialize()
         qWarning("%s", qPrintable(message));
 
     QApplication::setQuitOnLastWindowClosed(false);
+#ifdef Q_OS_WIN
+    // Windows shows the application's title on its task bar; Linux desktops take the desktop entry's name.
     QApplication::setApplicationDisplayName(title());
-    QFont::insertSubstitution(u"MS Sans Serif"_s, u"Liberation Sans"_s);
+#endif
+    // Used only where the face that forms ask for is missing: its successor on Windows, else a
+    // sans face of the same kind, as Linux has it.
+    QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"Microsoft Sans Serif"_s, u"Liberation Sans"_s});
     if (QFile::exists(u":/MAINICON"_s))
         QApplication::setWindowIcon(QIcon(u":/MAINICON"_s));
 }
@@ -85,7 +90,7 @@ int TApplication::run()
 QString TApplication::title() const
 {
     const QString base = m_programName.section(u'.', 0, 0);
-    return base.left(1).toUpper() + base.mid(1).toLower();
+    return base.left(1) + base.mid(1).toLower();
 }
 
 TForm *TApplication::mainForm() const

@@ -40,7 +40,7 @@ public:
 
     int run();
 
-    // The program file's name up to its first dot, capitalised.
+    // The program file's name up to its first dot, every letter after the first in lower case.
     QString title() const;
     TForm *mainForm() const;
 

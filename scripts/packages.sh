@@ -9,6 +9,7 @@ build_packages=(
     clang-format clang-tidy cppcheck
     desktop-file-utils appstream dpkg-dev file
 )
+windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis icoutils xz-utils)
 display_packages=(xvfb xauth openbox wmctrl xdotool x11-xserver-utils x11-utils imagemagick
     qt6-gtk-platformtheme gnome-themes-extra)
 
@@ -39,4 +40,34 @@ build() {
     cmake -S "$root" -B "$root/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     echo "== Building in $dir"
     cmake --build "$root/$dir" -j"$(nproc)" -- --no-print-directory >/dev/null
+}
+
+# The Qt kit for MinGW-w64 named by KUBOLAN_QT_MINGW: an unpacked folder, or its tarball,
+# unpacked once into build-windows/. Prints the kit's folder.
+windows_kit() {
+    local given=${KUBOLAN_QT_MINGW:?} into=$root/build-windows/qt-kit sum
+    if [ -d "$given" ]; then
+        [ -d "$given/lib/cmake/Qt6" ] || given=$(find "$given" -mindepth 1 -maxdepth 1 -type d | sed -n 1p)
+    elif [ -f "$given" ]; then
+        sum=$(sha256sum "$given" | cut -d' ' -f1)
+        if [ "$(cat "$into/.unpacked" 2>/dev/null)" != "$sum" ]; then
+            echo "== Unpacking the Qt kit $(basename "$given") into build-windows/qt-kit" >&2
+            rm -rf "$into" && mkdir -p "$into"
+            tar -xJf "$given" -C "$into"
+            echo "$sum" >"$into/.unpacked"
+        fi
+        given=$(find "$into" -mindepth 1 -maxdepth 1 -type d | sed -n 1p)
+    fi
+    [ -d "${given:-}/lib/cmake/Qt6" ] || { echo "KUBOLAN_QT_MINGW=$KUBOLAN_QT_MINGW is not a Qt kit for MinGW-w64 (no lib/cmake/Qt6 in it)" >&2; exit 1; }
+    echo "$given"
+}
+
+# Cross-builds for 64-bit Windows in build-windows/ against the kit, with the host's Qt tools.
+build_windows() {
+    local kit
+    kit=$(windows_kit)
+    # Build tools of the cross build run under Wine, in a prefix of the build's own.
+    export KUBOLAN_WINE_PREFIXES=$root/build-windows/wine
+    build build-windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$kit" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@"
 }

@@ -1,5 +1,6 @@
 #include "contrast.h"
 #include "placement.h"
+#include "tapplication.h"
 
 #include <gtest/gtest.h>
 
@@ -68,5 +69,22 @@ TEST(Placement, MovesTheFrameOnlyAsFarAsTheAreaNeeds)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(placeInside(frame, c.area), c.place);
+    }
+}
+
+TEST(ApplicationTitle, IsTheFileNameUpToItsFirstDotWithTheRestInLowerCase)
+{
+    struct Case {
+        const char *argv0;
+        const char *title;
+    };
+    const Case cases[] = {
+        {"Kubolan.exe", "Kubolan"}, {"C:\\Programme\\Kubolan\\Kubolan.exe", "Kubolan"},
+        {"KUBOLAN.EXE", "Kubolan"}, {"/usr/bin/kubolan", "kubolan"},
+        {"./my.Tool.exe", "my"},    {"Program1", "Program1"},
+    };
+    for (const auto &c : cases) {
+        char *argv[] = {const_cast<char *>(c.argv0), nullptr};
+        EXPECT_EQ(TApplication(1, argv).title().toStdString(), c.title) << c.argv0;
     }
 }

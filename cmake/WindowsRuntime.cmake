@@ -1,0 +1,55 @@
+# What a Windows program of this build loads beside its .exe: the Qt libraries, the
+# plugins for the window system and the native style, and the MinGW runtime. Stripped
+# copies go to bin/ of the build tree, where every program of the build is made and
+# runs from; the program's package installs the same copies.
+
+set(runtime_dir ${CMAKE_BINARY_DIR}/bin)
+set(runtime_outputs)
+
+# Copies a file, stripped, into bin/SUBDIR and installs it into SUBDIR of the package.
+function(add_runtime_file source subdir install)
+    get_filename_component(name ${source} NAME)
+    set(output ${runtime_dir}/${subdir}${name})
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${runtime_dir}/${subdir}
+        COMMAND ${CMAKE_STRIP} -o ${output} ${source}
+        DEPENDS ${source} VERBATIM)
+    set(runtime_outputs ${runtime_outputs} ${output} PARENT_SCOPE)
+    if(install)
+        install(FILES ${output} DESTINATION ./${subdir})
+    endif()
+endfunction()
+
+function(imported_file target out)
+    get_target_property(location ${target} IMPORTED_LOCATION_RELEASE)
+    if(NOT location)
+        get_target_property(location ${target} IMPORTED_LOCATION)
+    endif()
+    set(${out} ${location} PARENT_SCOPE)
+endfunction()
+
+foreach(library Qt6::Core Qt6::Gui Qt6::Widgets Qt6::UiTools)
+    imported_file(${library} source)
+    add_runtime_file(${source} "" YES)
+endforeach()
+imported_file(Qt6::QWindowsIntegrationPlugin source)
+add_runtime_file(${source} platforms/ YES)
+imported_file(Qt6::QWindowsVistaStylePlugin source)
+add_runtime_file(${source} styles/ YES)
+
+foreach(name libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name} OUTPUT_VARIABLE source
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${source}" OR NOT EXISTS "${source}")
+        message(FATAL_ERROR "The compiler ${CMAKE_CXX_COMPILER} does not know where its runtime ${name} is")
+    endif()
+    add_runtime_file(${source} "" YES)
+endforeach()
+
+if(BUILD_TESTING)
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    imported_file(Qt6::Test source)
+    add_runtime_file(${source} "" NO)
+endif()
+
+add_custom_target(windows_runtime ALL DEPENDS ${runtime_outputs})
