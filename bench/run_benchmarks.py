@@ -3,7 +3,8 @@
 
 Start-up runs the program's own start-up path (A) and the plain-Qt floor (B)
 alternately on the current display; the other figures come from in-process
-benchmarks. Run it on an X server, as scripts/bench does.
+benchmarks. With --windows instead, the Windows build's two start-up programs
+run the same way under Wine. Run it on an X server, as scripts/bench does.
 """
 
 import argparse
@@ -15,10 +16,10 @@ import sys
 import time
 
 
-def run_once(program):
+def run_once(program, runner):
     """CPU seconds, wall seconds and peak resident KiB of one whole run."""
     start = time.perf_counter()
-    process = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process = subprocess.Popen([*runner, program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     _, status, usage = os.wait4(process.pid, 0)
     wall = time.perf_counter() - start
     process.returncode = os.waitstatus_to_exitcode(status)
@@ -27,15 +28,14 @@ def run_once(program):
     return usage.ru_utime + usage.ru_stime, wall, usage.ru_maxrss
 
 
-def startup(build, pairs, warmup):
-    programs = [os.path.join(build, "bench", name) for name in ("startup_kubolan", "startup_floor")]
+def startup(programs, pairs, warmup, runner=()):
     for _ in range(warmup):
         for program in programs:
-            run_once(program)
+            run_once(program, runner)
     runs = [[], []]
     for _ in range(pairs):
         for side, program in enumerate(programs):
-            runs[side].append(run_once(program))
+            runs[side].append(run_once(program, runner))
     kubolan, floor = runs
 
     def median(side, field):
@@ -49,6 +49,19 @@ def startup(build, pairs, warmup):
         "wall": (median(kubolan, 1), median(floor, 1), ratio(1)),
         "memory": (median(kubolan, 2), median(floor, 2)),
     }
+
+
+def windows_startup(build, pairs, warmup):
+    """Start-up of the Windows build under Wine, with one Wine server kept for all runs
+    so that each run pays only for starting its own process."""
+    os.environ["WINEPREFIX"] = os.path.abspath(os.path.join(build, "wine", "dpi-96"))
+    os.environ["WINEDEBUG"] = "-all"
+    subprocess.run(["wineserver", "-p"], check=True)
+    try:
+        programs = [os.path.join(build, "bin", name) for name in ("startup_kubolan.exe", "startup_floor.exe")]
+        return startup(programs, pairs, warmup, runner=("wine",))
+    finally:
+        subprocess.run(["wineserver", "-k"], check=False)
 
 
 def generate(build):
@@ -68,22 +81,35 @@ def table(build):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--build", required=True)
+    parser.add_argument("--build", help="a release build for this system")
     parser.add_argument("--pairs", type=int, default=30)
     parser.add_argument("--warmup", type=int, default=3)
+    parser.add_argument("--windows", help="a release cross build for Windows, run under Wine")
     args = parser.parse_args()
-
-    start = startup(args.build, args.pairs, args.warmup)
-    gen = generate(args.build)
-    generation, bare = table(args.build)
 
     def holds(ok):
         return "yes" if ok else "**no**"
 
+    print(f"Start-up: {args.pairs} alternating pairs after {args.warmup} warm-up pairs; "
+          f"ratios are medians of the pairs' ratios.\n")
+    print("| Figure | Kubolan | Reference | Ratio | Target | Holds |")
+    print("|---|---|---|---|---|---|")
+    rows = native_rows(args, holds) if args.build else []
+    if args.windows:
+        rows += windows_rows(args, holds)
+    for row in rows:
+        print("| " + " | ".join(row) + " |")
+
+
+def native_rows(args, holds):
+    start = startup([os.path.join(args.build, "bench", name) for name in ("startup_kubolan", "startup_floor")],
+                    args.pairs, args.warmup)
+    gen = generate(args.build)
+    generation, bare = table(args.build)
     cpu, wall, memory = start["cpu"], start["wall"], start["memory"]
     memory_excess = (memory[0] - memory[1]) / 1024
     handler_share = gen["handler_fresh_ns"] / gen["repaint_ns"]
-    rows = [
+    return [
         ("Start-up to first frame, CPU (median)", f"{cpu[0] * 1e3:.1f} ms", f"{cpu[1] * 1e3:.1f} ms (floor)",
          f"{cpu[2]:.3f}", "<= 1.10", holds(cpu[2] <= 1.10)),
         ("Start-up to first frame, wall (median)", f"{wall[0] * 1e3:.1f} ms", f"{wall[1] * 1e3:.1f} ms (floor)",
@@ -97,12 +123,17 @@ def main():
         ("Table generation (median of 9)", f"{generation:.0f} ns", f"{bare:.0f} ns (bare 2,010 multiply-adds)",
          f"{generation / bare:.3f}", "<= 1.5", holds(generation / bare <= 1.5)),
     ]
-    print(f"Start-up: {args.pairs} alternating pairs after {args.warmup} warm-up pairs; "
-          f"ratios are medians of the pairs' ratios.\n")
-    print("| Figure | Kubolan | Reference | Ratio | Target | Holds |")
-    print("|---|---|---|---|---|---|")
-    for row in rows:
-        print("| " + " | ".join(row) + " |")
+
+
+def windows_rows(args, holds):
+    start = windows_startup(args.windows, args.pairs, args.warmup)
+    cpu, wall = start["cpu"], start["wall"]
+    return [
+        ("Windows start-up under Wine, CPU (median)", f"{cpu[0] * 1e3:.1f} ms", f"{cpu[1] * 1e3:.1f} ms (floor)",
+         f"{cpu[2]:.3f}", "<= 1.10", holds(cpu[2] <= 1.10)),
+        ("Windows start-up under Wine, wall (median)", f"{wall[0] * 1e3:.1f} ms", f"{wall[1] * 1e3:.1f} ms (floor)",
+         f"{wall[2]:.3f}", "<= 1.10", holds(wall[2] <= 1.10)),
+    ]
 
 
 if __name__ == "__main__":

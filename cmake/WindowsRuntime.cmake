@@ -1,7 +1,7 @@
 # What a Windows program of this build loads beside its .exe: the Qt libraries, the
-# plugins for the window system and the native style, and the MinGW runtime. Stripped
-# copies go to bin/ of the build tree, where every program of the build is made and
-# runs from; the program's package installs the same copies.
+# plugins for the window system and the native style, and with MinGW its runtime.
+# Copies, stripped where the toolchain can, go to bin/ of the build tree, where every
+# program of the build is made and runs from; the program's package installs the same.
 
 set(runtime_dir ${CMAKE_BINARY_DIR}/bin)
 set(runtime_outputs)
@@ -10,9 +10,14 @@ set(runtime_outputs)
 function(add_runtime_file source subdir install)
     get_filename_component(name ${source} NAME)
     set(output ${runtime_dir}/${subdir}${name})
+    if(CMAKE_STRIP)
+        set(copy ${CMAKE_STRIP} -o ${output} ${source})
+    else()
+        set(copy ${CMAKE_COMMAND} -E copy ${source} ${output})
+    endif()
     add_custom_command(OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${runtime_dir}/${subdir}
-        COMMAND ${CMAKE_STRIP} -o ${output} ${source}
+        COMMAND ${copy}
         DEPENDS ${source} VERBATIM)
     set(runtime_outputs ${runtime_outputs} ${output} PARENT_SCOPE)
     if(install)
@@ -37,7 +42,11 @@ add_runtime_file(${source} platforms/ YES)
 imported_file(Qt6::QWindowsVistaStylePlugin source)
 add_runtime_file(${source} styles/ YES)
 
-foreach(name libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+set(mingw_runtime)
+if(MINGW)
+    set(mingw_runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+endif()
+foreach(name ${mingw_runtime})
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name} OUTPUT_VARIABLE source
         OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${source}" OR NOT EXISTS "${source}")

@@ -62,12 +62,14 @@ windows_kit() {
     echo "$given"
 }
 
-# Cross-builds for 64-bit Windows in build-windows/ against the kit, with the host's Qt tools.
+# Cross-builds for 64-bit Windows in DIR against the kit, with the host's Qt tools:
+# build_windows DIR [CMAKE_ARGS...]
 build_windows() {
-    local kit
+    local dir=$1 kit
+    shift
     kit=$(windows_kit)
     # Build tools of the cross build run under Wine, in a prefix of the build's own.
-    export KUBOLAN_WINE_PREFIXES=$root/build-windows/wine
-    build build-windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$kit" \
+    export KUBOLAN_WINE_PREFIXES=$root/$dir/wine
+    build "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$kit" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@"
 }

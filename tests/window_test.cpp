@@ -14,7 +14,6 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
