@@ -69,11 +69,6 @@ Scale screenScale(const QWidget &form)
     return {QFontMetrics(font).height(), 13};
 }
 
-QColor pixel(const QImage &image, QPoint at)
-{
-    return image.pixelColor(at);
-}
-
 class MainWindow : public ShownForm
 {
 protected:
@@ -267,7 +262,7 @@ TEST_F(MainWindow, HeadingRowStaysInPlaceWhileTheTableScrolls)
     EXPECT_EQ(grid().cellRect(11, 0), heading);
 
     const QImage shot = screenshot();
-    EXPECT_EQ(pixel(shot, inForm(&grid(), heading.topLeft() + QPoint(heading.width() - 4, heading.height() / 2))),
+    EXPECT_EQ(shot.pixelColor(inForm(&grid(), heading.topLeft() + QPoint(heading.width() - 4, heading.height() / 2))),
               QColor(255, 255, 0));
 }
 
