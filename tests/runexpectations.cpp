@@ -20,13 +20,13 @@ QHash<QString, QString> &expectations()
 QList<int> numbers(const char *name, qsizetype count)
 {
     QList<int> result;
+    bool ok = true;
     for (const QString &part : value(name).split(u',')) {
-        bool ok = false;
         result.append(part.toInt(&ok));
         if (!ok)
             break;
     }
-    if (result.size() != count)
+    if (!ok || result.size() != count)
         throw std::invalid_argument("--expect " + std::string(name) + "=" + value(name).toStdString() + " is not "
                                     + std::to_string(count) + " whole numbers");
     return result;
