@@ -106,14 +106,10 @@ def native_rows(args, holds):
                     args.pairs, args.warmup)
     gen = generate(args.build)
     generation, bare = table(args.build)
-    cpu, wall, memory = start["cpu"], start["wall"], start["memory"]
+    memory = start["memory"]
     memory_excess = (memory[0] - memory[1]) / 1024
     handler_share = gen["handler_fresh_ns"] / gen["repaint_ns"]
-    return [
-        ("Start-up to first frame, CPU (median)", f"{cpu[0] * 1e3:.1f} ms", f"{cpu[1] * 1e3:.1f} ms (floor)",
-         f"{cpu[2]:.3f}", "<= 1.10", holds(cpu[2] <= 1.10)),
-        ("Start-up to first frame, wall (median)", f"{wall[0] * 1e3:.1f} ms", f"{wall[1] * 1e3:.1f} ms (floor)",
-         f"{wall[2]:.3f}", "<= 1.10", holds(wall[2] <= 1.10)),
+    return startup_rows("Start-up to first frame", start, holds) + [
         ("Start-up peak resident memory (median)", f"{memory[0] / 1024:.1f} MiB", f"{memory[1] / 1024:.1f} MiB (floor)",
          f"{memory_excess:+.2f} MiB", "<= +2 MiB", holds(memory_excess <= 2)),
         ("Button1Click into an empty grid (median)", f"{gen['handler_fresh_ns'] / 1e3:.1f} µs",
@@ -126,14 +122,14 @@ def native_rows(args, holds):
 
 
 def windows_rows(args, holds):
-    start = windows_startup(args.windows, args.pairs, args.warmup)
-    cpu, wall = start["cpu"], start["wall"]
-    return [
-        ("Windows start-up under Wine, CPU (median)", f"{cpu[0] * 1e3:.1f} ms", f"{cpu[1] * 1e3:.1f} ms (floor)",
-         f"{cpu[2]:.3f}", "<= 1.10", holds(cpu[2] <= 1.10)),
-        ("Windows start-up under Wine, wall (median)", f"{wall[0] * 1e3:.1f} ms", f"{wall[1] * 1e3:.1f} ms (floor)",
-         f"{wall[2]:.3f}", "<= 1.10", holds(wall[2] <= 1.10)),
-    ]
+    return startup_rows("Windows start-up under Wine", windows_startup(args.windows, args.pairs, args.warmup), holds)
+
+
+def startup_rows(figure, start, holds):
+    """CPU and wall time of a start-up against the floor's, each within 1.10 times it."""
+    return [(f"{figure}, {name} (median)", f"{ours * 1e3:.1f} ms", f"{floor * 1e3:.1f} ms (floor)", f"{ratio:.3f}",
+             "<= 1.10", holds(ratio <= 1.10))
+            for name, (ours, floor, ratio) in (("CPU", start["cpu"]), ("wall", start["wall"]))]
 
 
 if __name__ == "__main__":
