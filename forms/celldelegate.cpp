@@ -22,19 +22,20 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
 
     painter->save();
-    painter->fillRect(cell, option.palette.color(group, highlighted ? QPalette::Highlight : QPalette::Base));
+    m_lines.fillInterior(painter, option.rect,
+                         option.palette.color(group, highlighted ? QPalette::Highlight : QPalette::Base));
     painter->setFont(option.font);
     painter->setPen(option.palette.color(group, highlighted ? QPalette::HighlightedText : QPalette::Text));
     m_lines.drawText(painter, option.rect, index.data(Qt::DisplayRole).toString());
 
     if (focused) {
         // A dotted frame in the cell's ink, whatever the style, so the focused cell shows on any palette.
-        painter->setPen(QPen(option.palette.color(group, QPalette::Text), 1, Qt::DotLine));
+        painter->setPen(QPen(option.palette.color(group, QPalette::Text), 0, Qt::DotLine));
         painter->drawRect(cell.adjusted(0, 0, -1, -1));
     }
 
-    painter->setPen(
+    m_lines.drawLines(
+        painter, option.rect,
         QColor::fromRgba(static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &option, view))));
-    m_lines.drawLines(painter, option.rect);
     painter->restore();
 }

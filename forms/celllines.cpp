@@ -2,9 +2,35 @@
 
 #include <QPainter>
 
+namespace {
+
+// The device pixels a section covers: each edge rounded on its own, so that a section
+// ends exactly where the next one begins, at any device pixel ratio.
+QRect deviceSection(const QPainter *painter, const QRect &section)
+{
+    const QTransform &toDevice = painter->deviceTransform();
+    const QPointF start = toDevice.map(QPointF(section.topLeft()));
+    const QPointF end = toDevice.map(QPointF(section.left() + section.width(), section.top() + section.height()));
+    return {QPoint(qRound(start.x()), qRound(start.y())), QPoint(qRound(end.x()) - 1, qRound(end.y()) - 1)};
+}
+
+void fillDevicePixels(QPainter *painter, const QRect &pixels, const QColor &color)
+{
+    if (!pixels.isEmpty())
+        painter->fillRect(painter->deviceTransform().inverted().mapRect(QRectF(pixels)), color);
+}
+
+} // namespace
+
 QRect CellLines::interior(const QRect &section) const
 {
     return section.adjusted(0, 0, vertical ? -1 : 0, horizontal ? -1 : 0);
+}
+
+void CellLines::fillInterior(QPainter *painter, const QRect &section, const QColor &color) const
+{
+    fillDevicePixels(painter, deviceSection(painter, section).adjusted(0, 0, vertical ? -1 : 0, horizontal ? -1 : 0),
+                     color);
 }
 
 void CellLines::drawText(QPainter *painter, const QRect &section, const QString &text) const
@@ -12,10 +38,11 @@ void CellLines::drawText(QPainter *painter, const QRect &section, const QString 
     painter->drawText(interior(section).adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
-void CellLines::drawLines(QPainter *painter, const QRect &section) const
+void CellLines::drawLines(QPainter *painter, const QRect &section, const QColor &color) const
 {
+    const QRect pixels = deviceSection(painter, section);
     if (vertical)
-        painter->drawLine(section.topRight(), section.bottomRight());
+        fillDevicePixels(painter, QRect(pixels.right(), pixels.top(), 1, pixels.height()), color);
     if (horizontal)
-        painter->drawLine(section.bottomLeft(), section.bottomRight());
+        fillDevicePixels(painter, QRect(pixels.left(), pixels.bottom(), pixels.width(), 1), color);
 }

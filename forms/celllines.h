@@ -2,16 +2,20 @@
 
 #include <QRect>
 
+class QColor;
 class QPainter;
 class QString;
 
-// How a grid cell is drawn within its section: 1-pixel lines at its right and
-// bottom where shown, and its text 2 pixels in from the left and top.
+// How a grid cell is drawn within its section: lines one device pixel wide at its
+// right and bottom where shown, and its text 2 pixels in from the left and top.
+// Fills and lines snap to whole device pixels, so that under a fractional device
+// pixel ratio every line keeps its width and neighbouring cells meet without a seam.
 struct CellLines {
     bool vertical = true;
     bool horizontal = true;
 
     QRect interior(const QRect &section) const;
+    void fillInterior(QPainter *painter, const QRect &section, const QColor &color) const;
     void drawText(QPainter *painter, const QRect &section, const QString &text) const;
-    void drawLines(QPainter *painter, const QRect &section) const;
+    void drawLines(QPainter *painter, const QRect &section, const QColor &color) const;
 };

@@ -38,11 +38,23 @@ QSize FixedRowHeader::sizeHint() const
     return {QHeaderView::sizeHint().width(), m_rowHeight};
 }
 
+void FixedRowHeader::paintEvent(QPaintEvent *event)
+{
+    QHeaderView::paintEvent(event);
+    // Beyond the last cell the heading shows the grid's own colour, as the rows below it do.
+    const int last = logicalIndex(count() - 1);
+    const int end = count() > 0 ? sectionViewportPosition(last) + sectionSize(last) : 0;
+    if (end < viewport()->width()) {
+        QPainter painter(viewport());
+        painter.fillRect(QRect(end, 0, viewport()->width() - end, viewport()->height()),
+                         palette().color(QPalette::Base));
+    }
+}
+
 void FixedRowHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
-    painter->fillRect(m_lines.interior(rect), m_fixedColor);
+    m_lines.fillInterior(painter, rect, m_fixedColor);
     painter->setPen(Contrast::readableInk(m_fixedColor, palette().color(QPalette::WindowText)));
     m_lines.drawText(painter, rect, model() ? model()->headerData(logicalIndex, orientation()).toString() : QString());
-    painter->setPen(palette().color(QPalette::Dark));
-    m_lines.drawLines(painter, rect);
+    m_lines.drawLines(painter, rect, palette().color(QPalette::Dark));
 }

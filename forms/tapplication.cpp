@@ -53,7 +53,10 @@ void TApplication::initialize()
 {
     if (m_application)
         return;
-    // Forms scale themselves to the screen's pixels per inch; Qt must not scale them again.
+    // Forms scale themselves to the screen's pixels per inch, so Qt must not derive a factor of
+    // its own from them. This switches off only that: a factor the user gives Qt (QT_SCALE_FACTOR,
+    // QT_SCREEN_SCALE_FACTORS) still applies, as a device pixel ratio, and then forms leave the
+    // scaling to Qt (TForm::scaleToScreen).
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 
     startupProgram = m_programName;

@@ -10,9 +10,10 @@ TButton::TButton(QWidget *parent)
 
 void TButton::keyPressEvent(QKeyEvent *event)
 {
-    // A focused push button answers Enter as well as Space, also outside dialogs.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier
-        && !event->isAutoRepeat()) {
+    // A focused push button answers both Enter keys as well as Space, also outside dialogs.
+    // Qt marks every key of the keypad with KeypadModifier, its Enter too.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
         click();
         return;
     }

@@ -5,6 +5,8 @@
 #include "fixedrowheader.h"
 #include "muldiv.h"
 
+#include <QScrollBar>
+
 TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent)
     , m_cells(new CellTextModel(this))
@@ -21,6 +23,7 @@ TStringGrid::TStringGrid(QWidget *parent)
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_heading->setFixedColor(m_fixedColor);
     resizeCells(5, 5, 1);
     setOptions(m_options);
@@ -126,6 +129,68 @@ QRect TStringGrid::cellRect(int col, int row) const
 void TStringGrid::keyboardSearch(const QString & /*search*/)
 {
     // Typed characters neither edit nor jump to a matching cell.
+}
+
+void TStringGrid::doItemsLayout()
+{
+    QTableView::doItemsLayout();
+    keepTopRowWhole();
+}
+
+QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (action != MovePageUp && action != MovePageDown)
+        return QTableView::moveCursor(action, modifiers);
+    // A page turns the first visible row and the current cell by the same number of whole rows.
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return QTableView::moveCursor(action, modifiers);
+    const int page = action == MovePageDown ? wholeRowsInView() : -wholeRowsInView();
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + page);
+    return m_cells->index(qBound(0, current.row() + page, m_cells->rowCount() - 1), current.column());
+}
+
+QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    // Qt lets Ctrl take the one selection off; the current cell stays the selected cell.
+    const QItemSelectionModel::SelectionFlags command = QTableView::selectionCommand(index, event);
+    if (selectionMode() == SingleSelection && command.testFlag(QItemSelectionModel::Deselect))
+        return QItemSelectionModel::ClearAndSelect;
+    return command;
+}
+
+void TStringGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dy != 0)
+        keepTopRowWhole();
+}
+
+void TStringGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    keepTopRowWhole();
+}
+
+void TStringGrid::keepTopRowWhole()
+{
+    // At the end of its range Qt lines the last row up with the bottom edge, which cuts the
+    // first visible row; a grid scrolls by whole rows and leaves the rest at the bottom.
+    QHeaderView *rows = verticalHeader();
+    const int first = verticalScrollBar()->value();
+    if (verticalScrollMode() != ScrollPerItem || first < 0 || first >= rows->count())
+        return;
+    const int wanted = rows->sectionPosition(rows->logicalIndex(first));
+    const int shift = rows->offset() - wanted;
+    if (shift == 0)
+        return;
+    rows->setOffset(wanted);
+    viewport()->scroll(0, shift);
+}
+
+int TStringGrid::wholeRowsInView() const
+{
+    return qMax(1, viewport()->height() / qMax(1, verticalHeader()->defaultSectionSize()));
 }
 
 void TStringGrid::resizeCells(int cols, int rows, int fixedRows)

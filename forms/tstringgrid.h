@@ -65,8 +65,19 @@ public:
     QRect cellRect(int col, int row) const;
 
     void keyboardSearch(const QString &search) override;
+    void doItemsLayout() override;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
 
 private:
+    void keepTopRowWhole();
+    int wholeRowsInView() const;
+
     void resizeCells(int cols, int rows, int fixedRows);
     void applyMetrics();
 

@@ -17,12 +17,16 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -41,9 +45,10 @@ const Place storedPlaces[] = {
     {"BitBtn1", {32, 144, 89, 49}},
 };
 
-int screenDpi(const QWidget &widget)
+// The pixels per inch the form follows: the screen's, unless Qt scales by a factor of its own.
+int formDpi(const QWidget &widget)
 {
-    return qRound(widget.screen()->logicalDotsPerInchY());
+    return widget.devicePixelRatio() != 1.0 ? 96 : qRound(widget.screen()->logicalDotsPerInchY());
 }
 
 // The factor places follow on this screen: the text height of the form's font
@@ -62,10 +67,10 @@ struct Scale {
 
 Scale screenScale(const QWidget &form)
 {
-    if (screenDpi(form) == 96)
+    if (formDpi(form) == 96)
         return {};
     QFont font(u"MS Sans Serif"_s);
-    font.setPixelSize(mulDiv(11, screenDpi(form), 96));
+    font.setPixelSize(mulDiv(11, formDpi(form), 96));
     return {QFontMetrics(font).height(), 13};
 }
 
@@ -85,11 +90,20 @@ protected:
                           grid().cellRect(col, row).center() - grid().viewport()->pos());
     }
 
-    // What the X server shows of the window, not what the widgets would paint.
-    QImage screenshot() const
+    // What the X server shows of the window, not what the widgets would paint, in device pixels.
+    QImage deviceScreenshot() const
     {
         QTest::qWait(50);
         return form->screen()->grabWindow(form->winId()).toImage();
+    }
+
+    // The same, one pixel for each of the form's own, so that places can be read in the form's terms
+    // under any device pixel ratio.
+    QImage screenshot() const
+    {
+        const QImage shot = deviceScreenshot();
+        return shot.size() == form->size() ? shot
+                                           : shot.scaled(form->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
 
     QPoint inForm(const QWidget *control, QPoint at) const { return control->mapTo(form.get(), at); }
@@ -121,12 +135,12 @@ TEST_F(MainWindow, ControlsSitAtTheirPlacesScaledToTheScreen)
         ASSERT_NE(control, nullptr) << place.name;
         EXPECT_EQ(control->geometry(), scale.apply(place.rect)) << place.name;
     }
-    EXPECT_EQ(form->font().pixelSize(), mulDiv(11, screenDpi(*form), 96));
+    EXPECT_EQ(form->font().pixelSize(), mulDiv(11, formDpi(*form), 96));
     EXPECT_EQ(form->Label1->font().pixelSize(), scale.apply(16));
     EXPECT_EQ(grid().defaultColWidth(), scale.apply(60));
     EXPECT_EQ(grid().defaultRowHeight(), scale.apply(18));
-    // Qt itself must not scale on top of the form.
-    EXPECT_EQ(form->devicePixelRatio(), 1.0);
+    // Qt scales only by a factor the user gives it, never on top of the form's own scaling.
+    EXPECT_EQ(form->devicePixelRatio(), form->screen()->devicePixelRatio());
 }
 
 TEST_F(MainWindow, ControlsAreTheDescribedOnesInCreationOrder)
@@ -179,19 +193,43 @@ TEST_F(MainWindow, FocusStartsOnTheButtonAndTabWalksTheControls)
     }
 }
 
-class KeyActivation : public MainWindow, public ::testing::WithParamInterface<int>
+// A key as the keyboard sends it: Qt marks every key of the keypad with KeypadModifier.
+struct Key {
+    const char *name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+};
+void PrintTo(const Key &key, std::ostream *out)
+{
+    *out << key.name;
+}
+const Key activationKeys[] = {
+    {"Return", Qt::Key_Return, Qt::NoModifier},
+    {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+    {"Space", Qt::Key_Space, Qt::NoModifier},
+};
+
+class KeyActivation : public MainWindow, public ::testing::WithParamInterface<Key>
 {
 };
 
 TEST_P(KeyActivation, OnTheFocusedButtonFillsTheTable)
 {
     ASSERT_EQ(QApplication::focusWidget(), form->Button1);
-    press(GetParam());
+    press(GetParam().key, GetParam().modifiers);
     EXPECT_EQ(differences(grid(), expectedAfterGenerate()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(EnterReturnAndSpace, KeyActivation,
-                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space));
+TEST_P(KeyActivation, OnTheFocusedCloseButtonClosesTheForm)
+{
+    QSignalSpy closed(form.get(), &TForm::closed);
+    form->BitBtn1->setFocus();
+    press(GetParam().key, GetParam().modifiers);
+    EXPECT_TRUE(closed.count() == 1 || closed.wait(1000));
+    EXPECT_FALSE(form->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(ReturnKeypadEnterAndSpace, KeyActivation, ::testing::ValuesIn(activationKeys));
 
 TEST_F(MainWindow, ClickFillsTheTableAndASecondClickChangesNothing)
 {
@@ -266,6 +304,195 @@ TEST_F(MainWindow, HeadingRowStaysInPlaceWhileTheTableScrolls)
               QColor(255, 255, 0));
 }
 
+// The grid scrolls by whole rows: the first body row in view is always whole, and at the
+// end of the range it is the one that lets the last row show, leaving any rest at the bottom.
+class ScrollToTheEnd : public MainWindow, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    QScrollBar &bar() const { return *grid().verticalScrollBar(); }
+
+    void dragTheThumbToTheBottom() const
+    {
+        QStyleOptionSlider option;
+        option.initFrom(&bar());
+        option.orientation = Qt::Vertical;
+        option.minimum = bar().minimum();
+        option.maximum = bar().maximum();
+        option.sliderPosition = bar().sliderPosition();
+        option.sliderValue = bar().value();
+        option.pageStep = bar().pageStep();
+        option.singleStep = bar().singleStep();
+        const QRect thumb =
+            bar().style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar());
+        ASSERT_FALSE(thumb.isEmpty());
+        QTest::mousePress(&bar(), Qt::LeftButton, {}, thumb.center());
+        for (int y = thumb.center().y(); y < bar().height() + 40; y += 10)
+            QTest::mouseMove(&bar(), {thumb.center().x(), y});
+        QTest::mouseRelease(&bar(), Qt::LeftButton, {}, {thumb.center().x(), bar().height() + 40});
+    }
+
+    void wheelToTheEnd() const
+    {
+        for (int turn = 0; turn < 40 && bar().value() < bar().maximum(); ++turn) {
+            const QPointF at = grid().viewport()->rect().center();
+            QWheelEvent wheel(at, grid().viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(grid().viewport(), &wheel);
+        }
+    }
+};
+
+TEST_P(ScrollToTheEnd, LeavesTheFirstRowInViewWhole)
+{
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const std::string how = GetParam();
+    if (how == "Ctrl+End") {
+        grid().setFocus();
+        press(Qt::Key_End, Qt::ControlModifier);
+    } else if (how == "thumb") {
+        dragTheThumbToTheBottom();
+    } else {
+        wheelToTheEnd();
+    }
+    QApplication::processEvents();
+    ASSERT_GT(bar().maximum(), 0);
+    EXPECT_EQ(bar().value(), bar().maximum());
+    const int rowHeight = grid().cellRect(0, 1).height();
+    const int wholeRows = grid().viewport()->height() / rowHeight;
+    const int first = 67 - wholeRows;
+    EXPECT_EQ(grid().cellRect(0, first).top(), grid().viewport()->y()) << "row " << first << " is cut";
+    EXPECT_EQ(grid().cellRect(0, 66).bottom() - grid().viewport()->y(), wholeRows * rowHeight - 1);
+    EXPECT_EQ(grid().rowAt(0) + grid().fixedRows(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByKeyThumbAndWheel, ScrollToTheEnd, ::testing::Values("Ctrl+End", "thumb", "wheel"));
+
+TEST_F(MainWindow, PageKeysTurnTheViewAndTheCurrentCellByAPageOfWholeRows)
+{
+    grid().setFocus();
+    const QScrollBar &bar = *grid().verticalScrollBar();
+    const int page = grid().viewport()->height() / grid().cellRect(0, 1).height();
+    const auto currentRow = [&] { return grid().currentIndex().row() + grid().fixedRows(); };
+    ASSERT_EQ(currentRow(), 1);
+    ASSERT_EQ(bar.value(), 0);
+    ASSERT_LT(bar.maximum(), page);
+
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(currentRow(), 1 + page);
+    EXPECT_EQ(bar.value(), bar.maximum()) << "the view stops at the end";
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(currentRow(), 66) << "the current cell stops at the last row";
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(currentRow(), 66 - page);
+    EXPECT_EQ(bar.value(), 0);
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(currentRow(), 1);
+    EXPECT_EQ(grid().currentIndex().column(), 0);
+}
+
+TEST_F(MainWindow, CtrlNeverTakesTheMarkOffTheCurrentCell)
+{
+    grid().setFocus();
+    clickCell(2, 5);
+    const QModelIndex clicked = grid().currentIndex();
+    const std::function<void()> inputs[] = {
+        [&] { clickCell(2, 5, Qt::ControlModifier); },
+        [&] { press(Qt::Key_Space, Qt::ControlModifier); },
+        [&] { clickCell(4, 8, Qt::ControlModifier); },
+        [&] { press(Qt::Key_Down, Qt::ControlModifier); },
+    };
+    for (const auto &input : inputs) {
+        input();
+        const QModelIndexList selected = grid().selectionModel()->selectedIndexes();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.first(), grid().currentIndex());
+    }
+    EXPECT_NE(grid().currentIndex(), clicked);
+}
+
+// Runs of one colour along a line of device pixels: each colour with how many pixels it covers.
+struct ColorRun {
+    QRgb color;
+    int length;
+};
+std::vector<ColorRun> runsAlong(const QImage &shot, QPoint from, QPoint step, int count)
+{
+    std::vector<ColorRun> runs;
+    for (int i = 0; i < count; ++i) {
+        const QRgb color = shot.pixel(from + i * step) | 0xff000000;
+        if (runs.empty() || runs.back().color != color)
+            runs.push_back({color, 0});
+        ++runs.back().length;
+    }
+    return runs;
+}
+
+std::string describe(const std::vector<ColorRun> &runs)
+{
+    std::string text;
+    for (const ColorRun &run : runs)
+        text += QColor(run.color).name().toStdString() + " x" + std::to_string(run.length) + " ";
+    return text;
+}
+
+// Lines are one device pixel wide at any device pixel ratio, one cell pitch apart as
+// nearly as whole device pixels allow, with nothing between the heading and the rows.
+TEST_F(MainWindow, GridLinesAreOneDevicePixelAndEvenlySpaced)
+{
+    const QImage shot = deviceScreenshot();
+    const qreal ratio = form->devicePixelRatio();
+    ASSERT_EQ(shot.width(), qRound(form->width() * ratio));
+    const QRgb yellow = qRgb(255, 255, 0);
+    const QRgb base = grid().palette().color(QPalette::Base).rgb();
+    const QRgb headingLine = grid().palette().color(QPalette::Dark).rgb();
+    QStyleOptionViewItem option;
+    option.initFrom(&grid());
+    const QRgb bodyLine =
+        static_cast<QRgb>(grid().style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid())) | 0xff000000;
+    const auto device = [&](QPoint logical) { return (QPointF(grid().mapTo(form.get(), logical)) * ratio).toPoint(); };
+    const auto pitches = [&](int logical) {
+        return std::vector<int>{int(std::floor(logical * ratio)), int(std::ceil(logical * ratio))};
+    };
+    const auto isOneOf = [](int value, const std::vector<int> &allowed) {
+        return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
+    };
+
+    // Down column 6, clear of its heading's text, from the heading's top to the view's bottom.
+    const QRect heading = grid().cellRect(6, 0);
+    const QPoint top = device({heading.right() - 3, heading.top()});
+    const int bottom = device({0, grid().viewport()->geometry().bottom()}).y();
+    std::vector<ColorRun> runs = runsAlong(shot, top, {0, 1}, bottom - top.y());
+    SCOPED_TRACE(describe(runs));
+    ASSERT_GE(runs.size(), 8u);
+    EXPECT_EQ(runs[0].color, yellow);
+    EXPECT_TRUE(isOneOf(runs[0].length + 1, pitches(heading.height())));
+    EXPECT_EQ(runs[1].color, headingLine);
+    EXPECT_EQ(runs[1].length, 1);
+    const int rowPitch = grid().cellRect(6, 1).height();
+    for (size_t i = 2; i + 1 < runs.size(); i += 2) {
+        EXPECT_EQ(runs[i].color, base) << i;
+        EXPECT_EQ(runs[i + 1].color, bodyLine) << i + 1;
+        EXPECT_EQ(runs[i + 1].length, 1) << i + 1;
+        EXPECT_TRUE(isOneOf(runs[i].length + 1, pitches(rowPitch))) << i;
+    }
+
+    // Along row 3, across every column.
+    const QRect first = grid().cellRect(0, 3);
+    const QPoint left = device({first.left(), first.center().y()});
+    const int right = device({grid().cellRect(11, 3).right() + 1, 0}).x();
+    runs = runsAlong(shot, left, {1, 0}, right - left.x());
+    SCOPED_TRACE(describe(runs));
+    ASSERT_EQ(runs.size(), 24u);
+    for (size_t i = 0; i < runs.size(); i += 2) {
+        EXPECT_EQ(runs[i].color, base) << i;
+        EXPECT_EQ(runs[i + 1].color, bodyLine) << i + 1;
+        EXPECT_EQ(runs[i + 1].length, 1) << i + 1;
+        if (i > 0) {
+            EXPECT_TRUE(isOneOf(runs[i].length + 1, pitches(first.width()))) << i;
+        }
+    }
+}
+
 // The same window under the desktop's light palette and under a dark one.
 class OnThePalette : public MainWindow, public ::testing::WithParamInterface<const char *>
 {
@@ -331,6 +558,16 @@ TEST_P(OnThePalette, HeadingsAreReadableOnTheirYellow)
         EXPECT_EQ(shot.pixelColor(heading.topRight() + QPoint(-3, 3)), yellow) << col;
         EXPECT_GT(contrasting(shot, heading, yellow, Contrast::readableRatio), 20) << col;
     }
+}
+
+TEST_P(OnThePalette, HeadingShowsTheGridsColourBeyondTheLastColumn)
+{
+    const QImage shot = screenshot();
+    const QRect last = grid().cellRect(11, 0);
+    const QWidget &header = *grid().horizontalHeader();
+    ASSERT_LT(last.right() + 1, header.geometry().right()) << "no strip beyond the last column";
+    const QPoint strip(last.right() + 2, last.center().y());
+    EXPECT_EQ(shot.pixelColor(grid().mapTo(form.get(), strip)), grid().palette().color(QPalette::Base));
 }
 
 TEST_P(OnThePalette, CountsAreReadableOnTheCells)
@@ -440,21 +677,16 @@ TEST_P(CloseActivation, ClosesTheFormAndDoesNothingElse)
 {
     QSignalSpy closed(form.get(), &TForm::closed);
     const std::string how = GetParam();
-    if (how == "click") {
+    if (how == "click")
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
-    } else if (how == "Alt+S") {
+    else
         press(Qt::Key_S, Qt::AltModifier);
-    } else {
-        form->BitBtn1->setFocus();
-        press(how == "Space" ? Qt::Key_Space : Qt::Key_Return);
-    }
     EXPECT_TRUE(closed.count() == 1 || closed.wait(1000));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(differences(grid(), expectedAfterCreation()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(ByMouseAcceleratorAndKeys, CloseActivation,
-                         ::testing::Values("click", "Alt+S", "Space", "Return"));
+INSTANTIATE_TEST_SUITE_P(ByMouseAndAccelerator, CloseActivation, ::testing::Values("click", "Alt+S"));
 
 TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
 {

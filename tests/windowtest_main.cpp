@@ -9,7 +9,8 @@
 #include <cstdio>
 
 // Window tests run inside the program's own application object, on a screen of
-// the pixels per inch the run names with --expect dpi=N.
+// the pixels per inch the run names with --expect dpi=N, and at the device pixel
+// ratio it names with --expect ratio=R (1 unless named).
 int main(int argc, char *argv[])
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -27,6 +28,14 @@ int main(int argc, char *argv[])
     if (screenDpi != expectedDpi) {
         std::fprintf(stderr, "%s: the screen reports %d pixels per inch, but this run is for %d; nothing was tested\n",
                      argv[0], screenDpi, expectedDpi);
+        return 1;
+    }
+    const QString namedRatio = RunExpectations::value("ratio");
+    const double expectedRatio = namedRatio.isEmpty() ? 1.0 : namedRatio.toDouble(&known);
+    const double screenRatio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    if (!known || !qFuzzyCompare(screenRatio, expectedRatio)) {
+        std::fprintf(stderr, "%s: the screen's device pixel ratio is %g, but this run is for %s; nothing was tested\n",
+                     argv[0], screenRatio, namedRatio.isEmpty() ? "1" : qPrintable(namedRatio));
         return 1;
     }
     return RUN_ALL_TESTS();
