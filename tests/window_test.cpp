@@ -120,7 +120,17 @@ TEST_F(MainWindow, OpensAtItsPlaceWithItsSizeAndCaption)
     const QPoint place = RunExpectations::point("place").value_or(storedBounds.topLeft());
     const Scale scale = screenScale(*form);
     const QRect expected(place, scale.apply(QRect(QPoint(), storedBounds.size())).size());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->frameGeometry() == expected; }, 2000))
+    // The window system places frames on whole device pixels: under a fractional device pixel
+    // ratio an edge of the frame can come to lie a fraction of a pixel, read as one, off the form's.
+    const qreal ratio = form->devicePixelRatio();
+    const int slack = ratio == std::floor(ratio) ? 0 : 1;
+    const auto near = [slack](int a, int b) { return std::abs(a - b) <= slack; };
+    const auto placed = [&] {
+        const QRect frame = form->frameGeometry();
+        return near(frame.left(), expected.left()) && near(frame.top(), expected.top())
+            && near(frame.right(), expected.right()) && near(frame.bottom(), expected.bottom());
+    };
+    EXPECT_TRUE(QTest::qWaitFor(placed, 2000))
         << "frame geometry " << form->frameGeometry().x() << "," << form->frameGeometry().y() << " "
         << form->frameGeometry().width() << "x" << form->frameGeometry().height();
     EXPECT_EQ(form->windowTitle(), u"Kubolan"_s);
