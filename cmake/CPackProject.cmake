@@ -1,0 +1,11 @@
+# Read by CPack once for each package it makes.
+
+# Archives carry the time of the sources' commit, not the time they were made.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} AND CPACK_KUBOLAN_SOURCE_DATE_EPOCH)
+    set(ENV{SOURCE_DATE_EPOCH} "${CPACK_KUBOLAN_SOURCE_DATE_EPOCH}")
+endif()
+
+# The installer is told apart from the ZIP by its name.
+if(CPACK_GENERATOR STREQUAL "NSIS")
+    set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_FILE_NAME}-setup")
+endif()
