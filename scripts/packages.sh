@@ -11,7 +11,8 @@ build_packages=(
 )
 # Debian's own checks of the packages: policy, hardening, and what differs between two builds.
 check_packages=(lintian devscripts diffoscope-minimal)
-windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis icoutils xz-utils)
+windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis icoutils xz-utils osslsigncode
+    openssl)
 display_packages=(xvfb xauth openbox wmctrl xdotool x11-xserver-utils x11-utils imagemagick
     qt6-gtk-platformtheme gnome-themes-extra)
 
