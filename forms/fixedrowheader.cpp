@@ -42,8 +42,8 @@ void FixedRowHeader::paintEvent(QPaintEvent *event)
 {
     QHeaderView::paintEvent(event);
     // Beyond the last cell the heading shows the grid's own colour, as the rows below it do.
-    const int last = logicalIndex(count() - 1);
-    const int end = count() > 0 ? sectionViewportPosition(last) + sectionSize(last) : 0;
+    const int last = count() > 0 ? logicalIndex(count() - 1) : -1;
+    const int end = last >= 0 ? sectionViewportPosition(last) + sectionSize(last) : 0;
     if (end < viewport()->width()) {
         QPainter painter(viewport());
         painter.fillRect(QRect(end, 0, viewport()->width() - end, viewport()->height()),

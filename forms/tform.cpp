@@ -150,9 +150,10 @@ QMetaMethod TForm::handler(const QString &name, const QObject *control, const ch
 void TForm::scaleToScreen()
 {
     // Fonts follow the screen's pixels per inch, then every place and size
-    // follows the font's new text height. Where Qt scales by a factor the user set,
-    // that factor alone scales the form: the screen then reports its pixels per inch
-    // divided by it, and following them as well would scale a second time.
+    // follows the font's new text height. Where Qt itself scales, by a factor the user
+    // set, that factor alone scales the form: the pixels per inch the screen then reports
+    // are Qt's logical ones, divided by some of its factors and not by others, and
+    // following them would scale the form a second time.
     const int screenPixelsPerInch = qRound(screen()->logicalDotsPerInchY());
     if (m_pixelsPerInch <= 0 || m_textHeight <= 0 || screenPixelsPerInch == m_pixelsPerInch
         || !qFuzzyCompare(screen()->devicePixelRatio(), 1.0))
