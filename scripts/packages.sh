@@ -9,8 +9,9 @@ build_packages=(
     clang-format clang-tidy cppcheck
     desktop-file-utils appstream dpkg-dev file
 )
-# Debian's own checks of the packages: policy, hardening, and what differs between two builds.
-check_packages=(lintian devscripts diffoscope-minimal)
+# Debian's own checks of the packages: policy, hardening, what differs between two builds, and git,
+# which clones the sources for those builds.
+check_packages=(lintian devscripts diffoscope-minimal git)
 windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis icoutils xz-utils osslsigncode
     openssl)
 display_packages=(xvfb xauth openbox wmctrl xdotool x11-xserver-utils x11-utils imagemagick
