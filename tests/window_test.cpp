@@ -466,6 +466,18 @@ TEST_F(MainWindow, GridLinesAreOneDevicePixelAndEvenlySpaced)
     const auto isOneOf = [](int value, const std::vector<int> &allowed) {
         return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
     };
+    // From run FROM on: cells of the grid's colour, each closed by a one-pixel line one pitch
+    // after the line before; the cell at FROM is measured only where a line comes before it.
+    const auto expectCellsAndLines = [&](const std::vector<ColorRun> &runs, size_t from, int pitch) {
+        for (size_t i = from; i + 1 < runs.size(); i += 2) {
+            EXPECT_EQ(runs[i].color, base) << i;
+            EXPECT_EQ(runs[i + 1].color, bodyLine) << i + 1;
+            EXPECT_EQ(runs[i + 1].length, 1) << i + 1;
+            if (i > 0) {
+                EXPECT_TRUE(isOneOf(runs[i].length + 1, pitches(pitch))) << i;
+            }
+        }
+    };
 
     // Down column 6, clear of its heading's text, from the heading's top to the view's bottom.
     const QRect heading = grid().cellRect(6, 0);
@@ -478,13 +490,7 @@ TEST_F(MainWindow, GridLinesAreOneDevicePixelAndEvenlySpaced)
     EXPECT_TRUE(isOneOf(runs[0].length + 1, pitches(heading.height())));
     EXPECT_EQ(runs[1].color, headingLine);
     EXPECT_EQ(runs[1].length, 1);
-    const int rowPitch = grid().cellRect(6, 1).height();
-    for (size_t i = 2; i + 1 < runs.size(); i += 2) {
-        EXPECT_EQ(runs[i].color, base) << i;
-        EXPECT_EQ(runs[i + 1].color, bodyLine) << i + 1;
-        EXPECT_EQ(runs[i + 1].length, 1) << i + 1;
-        EXPECT_TRUE(isOneOf(runs[i].length + 1, pitches(rowPitch))) << i;
-    }
+    expectCellsAndLines(runs, 2, grid().cellRect(6, 1).height());
 
     // Along row 3, across every column.
     const QRect first = grid().cellRect(0, 3);
@@ -493,14 +499,7 @@ TEST_F(MainWindow, GridLinesAreOneDevicePixelAndEvenlySpaced)
     runs = runsAlong(shot, left, {1, 0}, right - left.x());
     SCOPED_TRACE(describe(runs));
     ASSERT_EQ(runs.size(), 24u);
-    for (size_t i = 0; i < runs.size(); i += 2) {
-        EXPECT_EQ(runs[i].color, base) << i;
-        EXPECT_EQ(runs[i + 1].color, bodyLine) << i + 1;
-        EXPECT_EQ(runs[i + 1].length, 1) << i + 1;
-        if (i > 0) {
-            EXPECT_TRUE(isOneOf(runs[i].length + 1, pitches(first.width()))) << i;
-        }
-    }
+    expectCellsAndLines(runs, 0, first.width());
 }
 
 // The same window under the desktop's light palette and under a dark one.
