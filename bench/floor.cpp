@@ -8,7 +8,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include <cstdint>
 
@@ -47,9 +49,19 @@ int main(int /*argc*/, char *argv[])
     font.setPixelSize(11);
     window.setFont(font);
     window.setGeometry(267, 117, 1142, 890);
+    // The controls sit on a client area that scrolls where the window is smaller than they need.
+    auto *clientArea = new QScrollArea(&window);
+    clientArea->setFrameShape(QFrame::NoFrame);
+    clientArea->setWidgetResizable(true);
+    auto *client = new QWidget;
+    client->setMinimumSize(905, 849);
+    clientArea->setWidget(client);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins({});
+    layout->addWidget(clientArea);
 
     auto *label =
-        new QLabel(QStringLiteral(" Anzahl der Kombinationsmöglichkeiten für die Kubolan k bei n Würfeln"), &window);
+        new QLabel(QStringLiteral(" Anzahl der Kombinationsmöglichkeiten für die Kubolan k bei n Würfeln"), client);
     label->setGeometry(224, 16, 537, 20);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont labelFont = font;
@@ -61,10 +73,10 @@ int main(int /*argc*/, char *argv[])
     label->setPalette(labelPalette);
     label->setAutoFillBackground(true);
 
-    auto *button = new QPushButton(QStringLiteral("Tabelle erzeugen"), &window);
+    auto *button = new QPushButton(QStringLiteral("Tabelle erzeugen"), client);
     button->setGeometry(24, 16, 105, 49);
 
-    auto *grid = new QTableWidget(66, 12, &window);
+    auto *grid = new QTableWidget(66, 12, client);
     grid->setGeometry(152, 40, 753, 809);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setMinimumSectionSize(0);
@@ -81,7 +93,7 @@ int main(int /*argc*/, char *argv[])
         headings << QStringLiteral(" %1 Würfel").arg(n);
     grid->setHorizontalHeaderLabels(headings);
 
-    auto *close = new QPushButton(QStringLiteral("&Schließen"), &window);
+    auto *close = new QPushButton(QStringLiteral("&Schließen"), client);
     close->setGeometry(32, 144, 89, 49);
     close->setIcon(QIcon(QStringLiteral(":/forms/glyphs/close.xpm")));
     QObject::connect(close, &QPushButton::clicked, &window, &QWidget::close);

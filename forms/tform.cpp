@@ -16,7 +16,11 @@
 #include <QGuiApplication>
 #include <QMetaClassInfo>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWindow>
+
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -52,7 +56,27 @@ QRect scaled(const QRect &rect, int numerator, int denominator)
 
 TForm::TForm(QWidget *parent)
     : QWidget(parent)
+    , m_clientArea(new QScrollArea(this))
 {
+    m_clientArea->setObjectName(u"clientArea"_s);
+    m_clientArea->setFrameShape(QFrame::NoFrame);
+    m_clientArea->setFocusPolicy(Qt::NoFocus);
+    m_clientArea->setWidgetResizable(true);
+    m_clientArea->setWidget(new QWidget);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(m_clientArea);
+}
+
+void TForm::showInClientArea(const QWidget *control, const QRect &rect)
+{
+    auto *form = qobject_cast<TForm *>(control->window());
+    if (!form || !form->m_clientArea->widget()->isAncestorOf(control))
+        return;
+    // The far corner first, so that the near one wins where the rectangle is larger than the view.
+    const QRect inClient(control->mapTo(form->m_clientArea->widget(), rect.topLeft()), rect.size());
+    form->m_clientArea->ensureVisible(inClient.right() + 1, inClient.bottom() + 1, 0, 0);
+    form->m_clientArea->ensureVisible(inClient.left(), inClient.top(), 0, 0);
 }
 
 QString TForm::descriptionPath() const
@@ -85,12 +109,33 @@ void TForm::load()
         }
     }
     m_outerSize = size();
+    moveControlsToClientArea();
     bindFields();
     bindEvents();
     scaleToScreen();
+    fitClientAreaToControls();
     placeOnScreen();
     if (!m_onCreate.isEmpty())
         handler(m_onCreate, this, "OnCreate").invoke(this, Qt::DirectConnection, Q_ARG(TObject *, this));
+}
+
+void TForm::moveControlsToClientArea()
+{
+    // Within one window, so that the tab order stays as the description gave it.
+    QWidget *client = m_clientArea->widget();
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (control != m_clientArea)
+            control->setParent(client);
+}
+
+void TForm::fitClientAreaToControls()
+{
+    // The client area scrolls wherever the window is smaller than the controls' extent.
+    const QList<QWidget *> controls = m_clientArea->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    const QRect extent =
+        std::accumulate(controls.cbegin(), controls.cend(), QRect(),
+                        [](const QRect &sum, const QWidget *control) { return sum | control->geometry(); });
+    m_clientArea->widget()->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 }
 
 void TForm::bindFields()
@@ -163,7 +208,7 @@ void TForm::scaleToScreen()
     const int denominator = m_textHeight;
     m_outerSize = scaled(QRect(QPoint(), m_outerSize), numerator, denominator).size();
     resize(m_outerSize);
-    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget *control : m_clientArea->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         control->setGeometry(scaled(control->geometry(), numerator, denominator));
         if (control->testAttribute(Qt::WA_SetFont))
             FontHeight::apply(control, mulDiv(FontHeight::of(control), numerator, denominator));
@@ -176,7 +221,10 @@ void TForm::placeOnScreen()
 {
     const QRect stored(QPoint(m_left, m_top), m_outerSize);
     const QScreen *onScreen = QGuiApplication::screenAt(stored.topLeft());
-    move(placeInside(stored, (onScreen ? onScreen : screen())->availableGeometry()));
+    const QRect area = (onScreen ? onScreen : screen())->availableGeometry();
+    m_outerSize = m_outerSize.boundedTo(area.size());
+    resize(m_outerSize);
+    move(placeInside(QRect(stored.topLeft(), m_outerSize), area));
 }
 
 void TForm::fitFrame()

@@ -5,13 +5,17 @@
 
 #include <memory>
 
+class QScrollArea;
+
 // A window built from its description, the Qt Designer file ":/forms/<class>.ui"
 // of the concrete form class. Loading creates the controls in the description's
 // order, sets the form's control fields and binds the controls' events to the
 // form's handlers by name, scales everything to the screen and then calls the
 // OnCreate handler. The description's geometry is the outer rectangle, frame
 // included; its Left and Top give the place on the screen, kept wherever the
-// screen's available area holds the window there.
+// screen's available area holds the window there. A window larger than that
+// area is made as large as the area, and its client area, which holds the
+// controls, scrolls wherever it is smaller than they need.
 class TForm : public QWidget
 {
     Q_OBJECT
@@ -35,6 +39,11 @@ public:
 
     QString descriptionPath() const;
 
+    // Holds the controls at their places; its widget() is their parent.
+    QScrollArea *clientArea() const { return m_clientArea; }
+    // Scrolls the client area of the control's form so that a rectangle of the control shows whole.
+    static void showInClientArea(const QWidget *control, const QRect &rect);
+
     int fontHeight() const;
     void setFontHeight(int height);
 
@@ -47,6 +56,8 @@ protected:
 
 private:
     void load();
+    void moveControlsToClientArea();
+    void fitClientAreaToControls();
     void bindFields();
     void bindEvents();
     void scaleToScreen();
@@ -59,6 +70,7 @@ private:
     int m_pixelsPerInch = 96;
     int m_textHeight = 0;
     QString m_onCreate;
+    QScrollArea *m_clientArea = nullptr;
     QSize m_outerSize;
     bool m_frameFitted = false;
 };

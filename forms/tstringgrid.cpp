@@ -4,6 +4,7 @@
 #include "celltextmodel.h"
 #include "fixedrowheader.h"
 #include "muldiv.h"
+#include "tform.h"
 
 #include <QScrollBar>
 
@@ -129,6 +130,14 @@ QRect TStringGrid::cellRect(int col, int row) const
 void TStringGrid::keyboardSearch(const QString & /*search*/)
 {
     // Typed characters neither edit nor jump to a matching cell.
+}
+
+void TStringGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    // Where the form shows only part of the grid, it scrolls too, so the cell shows whole on the screen.
+    if (index.isValid())
+        TForm::showInClientArea(this, visualRect(index).translated(viewport()->pos()));
 }
 
 void TStringGrid::doItemsLayout()

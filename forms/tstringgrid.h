@@ -65,6 +65,7 @@ public:
     QRect cellRect(int col, int row) const;
 
     void keyboardSearch(const QString &search) override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     void doItemsLayout() override;
 
 protected:

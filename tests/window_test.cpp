@@ -14,7 +14,9 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
@@ -25,7 +27,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -107,6 +111,35 @@ protected:
     }
 
     QPoint inForm(const QWidget *control, QPoint at) const { return control->mapTo(form.get(), at); }
+
+    static QRect thumbOf(const QScrollBar &bar)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(&bar);
+        option.orientation = bar.orientation();
+        option.minimum = bar.minimum();
+        option.maximum = bar.maximum();
+        option.sliderPosition = bar.sliderPosition();
+        option.sliderValue = bar.value();
+        option.pageStep = bar.pageStep();
+        option.singleStep = bar.singleStep();
+        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+    }
+
+    // Drags a scroll bar's thumb with the mouse, held at a point of it, to the end of its range and past it.
+    static void dragTheThumbToTheEnd(QScrollBar &bar, std::optional<QPoint> held = {})
+    {
+        const QRect thumb = thumbOf(bar);
+        ASSERT_FALSE(thumb.isEmpty());
+        const QPoint grab = held.value_or(thumb.center());
+        ASSERT_TRUE(thumb.contains(grab));
+        const QPoint step = bar.orientation() == Qt::Vertical ? QPoint(0, 10) : QPoint(10, 0);
+        const QPoint beyond = grab + step * ((qMax(bar.width(), bar.height()) + 40) / 10);
+        QTest::mousePress(&bar, Qt::LeftButton, {}, grab);
+        for (QPoint at = grab; at != beyond; at += step)
+            QTest::mouseMove(&bar, at);
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, beyond);
+    }
 };
 
 } // namespace
@@ -114,12 +147,14 @@ protected:
 TEST_F(MainWindow, OpensAtItsPlaceWithItsSizeAndCaption)
 {
     // A run on a small screen names the available area it set up and the place the window must move to.
-    if (const auto area = RunExpectations::rect("area")) {
-        ASSERT_EQ(form->screen()->availableGeometry(), *area);
+    const QRect area = form->screen()->availableGeometry();
+    if (const auto expectedArea = RunExpectations::rect("area")) {
+        ASSERT_EQ(area, *expectedArea);
     }
     const QPoint place = RunExpectations::point("place").value_or(storedBounds.topLeft());
-    const Scale scale = screenScale(*form);
-    const QRect expected(place, scale.apply(QRect(QPoint(), storedBounds.size())).size());
+    const QSize storedSize = screenScale(*form).apply(QRect(QPoint(), storedBounds.size())).size();
+    // Never larger than the area; the client area scrolls instead.
+    const QRect expected(place, storedSize.boundedTo(area.size()));
     // The window system places frames on whole device pixels: under a fractional device pixel
     // ratio an edge of the frame can come to lie a fraction of a pixel, read as one, off the form's.
     const qreal ratio = form->devicePixelRatio();
@@ -133,6 +168,10 @@ TEST_F(MainWindow, OpensAtItsPlaceWithItsSizeAndCaption)
     EXPECT_TRUE(QTest::qWaitFor(placed, 2000))
         << "frame geometry " << form->frameGeometry().x() << "," << form->frameGeometry().y() << " "
         << form->frameGeometry().width() << "x" << form->frameGeometry().height();
+    if (expected.size() == storedSize) {
+        EXPECT_FALSE(form->clientArea()->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(form->clientArea()->horizontalScrollBar()->isVisible());
+    }
     EXPECT_EQ(form->windowTitle(), u"Kubolan"_s);
     EXPECT_FALSE(QApplication::windowIcon().isNull());
 }
@@ -156,7 +195,7 @@ TEST_F(MainWindow, ControlsSitAtTheirPlacesScaledToTheScreen)
 TEST_F(MainWindow, ControlsAreTheDescribedOnesInCreationOrder)
 {
     QStringList order;
-    for (QObject *child : form->children())
+    for (QObject *child : form->clientArea()->widget()->children())
         if (child->isWidgetType())
             order << child->objectName();
     EXPECT_EQ(order, QStringList({u"Label1"_s, u"Button1"_s, u"StringGrid1"_s, u"BitBtn1"_s}));
@@ -321,26 +360,6 @@ class ScrollToTheEnd : public MainWindow, public ::testing::WithParamInterface<c
 protected:
     QScrollBar &bar() const { return *grid().verticalScrollBar(); }
 
-    void dragTheThumbToTheBottom() const
-    {
-        QStyleOptionSlider option;
-        option.initFrom(&bar());
-        option.orientation = Qt::Vertical;
-        option.minimum = bar().minimum();
-        option.maximum = bar().maximum();
-        option.sliderPosition = bar().sliderPosition();
-        option.sliderValue = bar().value();
-        option.pageStep = bar().pageStep();
-        option.singleStep = bar().singleStep();
-        const QRect thumb =
-            bar().style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar());
-        ASSERT_FALSE(thumb.isEmpty());
-        QTest::mousePress(&bar(), Qt::LeftButton, {}, thumb.center());
-        for (int y = thumb.center().y(); y < bar().height() + 40; y += 10)
-            QTest::mouseMove(&bar(), {thumb.center().x(), y});
-        QTest::mouseRelease(&bar(), Qt::LeftButton, {}, {thumb.center().x(), bar().height() + 40});
-    }
-
     void wheelToTheEnd() const
     {
         for (int turn = 0; turn < 40 && bar().value() < bar().maximum(); ++turn) {
@@ -360,7 +379,7 @@ TEST_P(ScrollToTheEnd, LeavesTheFirstRowInViewWhole)
         grid().setFocus();
         press(Qt::Key_End, Qt::ControlModifier);
     } else if (how == "thumb") {
-        dragTheThumbToTheBottom();
+        dragTheThumbToTheEnd(bar());
     } else {
         wheelToTheEnd();
     }
@@ -376,6 +395,126 @@ TEST_P(ScrollToTheEnd, LeavesTheFirstRowInViewWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(ByKeyThumbAndWheel, ScrollToTheEnd, ::testing::Values("Ctrl+End", "thumb", "wheel"));
+
+// However little of the window the screen holds, as opened, maximized or shrunk by hand, the
+// window stays inside the screen's free area, and keys, the wheel and the scroll bars bring the
+// last count wholly onto the screen.
+class LastCell : public MainWindow, public ::testing::WithParamInterface<std::tuple<const char *, const char *>>
+{
+protected:
+    void SetUp() override
+    {
+        MainWindow::SetUp();
+        const std::string window = std::get<0>(GetParam());
+        const QRect area = form->screen()->availableGeometry();
+        if (window == "maximized") {
+            form->showMaximized();
+            // Read from the client area: right after maximizing, Qt can still hold the frame's old margins.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return form->geometry().width() == area.width() && area.contains(form->geometry()); }, 2000))
+                << "the window manager did not maximize the window; " << where();
+        } else if (window == "shrunk") {
+            const QSize half = area.size() / 2;
+            form->resize(half);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == half; }, 2000)) << "the window kept its size";
+        }
+        // The client area shows or hides its scroll bars on the turn after its size changed.
+        const auto settled = [](const QScrollBar &bar) { return bar.isVisible() == (bar.maximum() > 0); };
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return settled(*client().horizontalScrollBar()) && settled(*client().verticalScrollBar()); }, 2000))
+            << where();
+    }
+
+    QScrollArea &client() const { return *form->clientArea(); }
+
+    // Where on the screen the client area shows a rectangle of a control, and where the grid's
+    // view shows through it.
+    QRect onScreen(const QWidget *control, const QRect &rect) const
+    {
+        const QRect seen = form->screen()->availableGeometry()
+            & QRect(client().viewport()->mapToGlobal(QPoint()), client().viewport()->size());
+        return seen & QRect(control->mapToGlobal(rect.topLeft()), rect.size());
+    }
+    QRect gridInView() const { return onScreen(grid().viewport(), grid().viewport()->rect()); }
+
+    bool lastCellShowsWhole() const
+    {
+        const QRect cell = grid().cellRect(11, 66);
+        return gridInView().contains(QRect(grid().mapToGlobal(cell.topLeft()), cell.size()));
+    }
+
+    // Notches of a real wheel, through the X server, with the mouse at a point of the client area.
+    void turnTheWheel(QPoint at, const char *button, int notches) const
+    {
+        const QPoint global = client().viewport()->mapToGlobal(at);
+        // The server takes the motion before the clicks; --sync would wait for a motion that a
+        // pointer already there never makes.
+        ASSERT_EQ(QProcess::execute(u"xdotool"_s,
+                                    {u"mousemove"_s, QString::number(global.x()), QString::number(global.y()),
+                                     u"click"_s, u"--repeat"_s, QString::number(notches), u"--delay"_s, u"5"_s,
+                                     QString::fromLatin1(button)}),
+                  0);
+    }
+
+    static bool atTheEnd(const QScrollBar &bar) { return bar.value() == bar.maximum(); }
+
+    std::string where() const
+    {
+        const auto text = [](const QRect &r) {
+            return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x"
+                + std::to_string(r.height());
+        };
+        const auto bar = [](const QScrollBar &b) {
+            return std::to_string(b.value()) + "/" + std::to_string(b.maximum()) + (b.isVisible() ? "" : " hidden");
+        };
+        const QRect cell = grid().cellRect(11, 66);
+        return "window " + text(form->frameGeometry()) + " around " + text(form->geometry()) + ", grid in view "
+            + text(gridInView()) + ", last cell " + text(QRect(grid().mapToGlobal(cell.topLeft()), cell.size()))
+            + "; scroll bars: grid " + bar(*grid().verticalScrollBar()) + ", form "
+            + bar(*client().horizontalScrollBar()) + " across, " + bar(*client().verticalScrollBar()) + " down";
+    }
+};
+
+TEST_P(LastCell, ComesWhollyOntoTheScreen)
+{
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const std::string by = std::get<1>(GetParam());
+    if (by == "keys") {
+        press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), &grid());
+        press(Qt::Key_End, Qt::ControlModifier);
+    } else if (by == "wheel") {
+        // Down over the grid until it is at its end, then over the form's free strip below the
+        // close button: down and, with the wheel tilted, across.
+        QScrollBar &down = *client().verticalScrollBar();
+        QScrollBar &across = *client().horizontalScrollBar();
+        const QPoint overTheGrid = client().viewport()->mapFromGlobal(gridInView().center());
+        turnTheWheel(overTheGrid, "5", 30);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return atTheEnd(*grid().verticalScrollBar()); }, 2000)) << where();
+        const QPoint free(form->BitBtn1->mapTo(client().viewport(), form->BitBtn1->rect().center()).x(),
+                          client().viewport()->height() - 10);
+        turnTheWheel(free, "5", 40);
+        turnTheWheel(free, "7", 40);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return atTheEnd(down) && atTheEnd(across); }, 2000)) << where();
+    } else {
+        // Across to the grid's own bar, down the grid, then down the form.
+        if (client().horizontalScrollBar()->isVisible())
+            dragTheThumbToTheEnd(*client().horizontalScrollBar());
+        QScrollBar &gridBar = *grid().verticalScrollBar();
+        const QRect thumb = thumbOf(gridBar);
+        const QRect thumbInView = onScreen(&gridBar, thumb);
+        ASSERT_FALSE(thumbInView.isEmpty()) << "the grid's scroll bar is out of reach; " << where();
+        dragTheThumbToTheEnd(gridBar, gridBar.mapFromGlobal(thumbInView.center()));
+        if (client().verticalScrollBar()->isVisible())
+            dragTheThumbToTheEnd(*client().verticalScrollBar());
+    }
+    EXPECT_TRUE(lastCellShowsWhole()) << where();
+    EXPECT_TRUE(form->screen()->availableGeometry().contains(form->geometry())) << where();
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenedMaximizedAndShrunk, LastCell,
+                         ::testing::Combine(::testing::Values("opened", "maximized", "shrunk"),
+                                            ::testing::Values("keys", "wheel", "bars")));
 
 TEST_F(MainWindow, PageKeysTurnTheViewAndTheCurrentCellByAPageOfWholeRows)
 {
