@@ -24,6 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#include <windows.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -133,8 +138,11 @@ protected:
         ASSERT_FALSE(thumb.isEmpty());
         const QPoint grab = held.value_or(thumb.center());
         ASSERT_TRUE(thumb.contains(grab));
-        const QPoint step = bar.orientation() == Qt::Vertical ? QPoint(0, 10) : QPoint(10, 0);
-        const QPoint beyond = grab + step * ((qMax(bar.width(), bar.height()) + 40) / 10);
+        // Past the end, but not so far from the bar that Windows' style snaps the thumb back.
+        const bool vertical = bar.orientation() == Qt::Vertical;
+        const QPoint step = vertical ? QPoint(0, 10) : QPoint(10, 0);
+        const int toGo = (vertical ? bar.height() - grab.y() : bar.width() - grab.x()) + 20;
+        const QPoint beyond = grab + step * (toGo / 10);
         QTest::mousePress(&bar, Qt::LeftButton, {}, grab);
         for (QPoint at = grab; at != beyond; at += step)
             QTest::mouseMove(&bar, at);
@@ -159,11 +167,11 @@ TEST_F(MainWindow, OpensAtItsPlaceWithItsSizeAndCaption)
     // ratio an edge of the frame can come to lie a fraction of a pixel, read as one, off the form's.
     const qreal ratio = form->devicePixelRatio();
     const int slack = ratio == std::floor(ratio) ? 0 : 1;
-    const auto near = [slack](int a, int b) { return std::abs(a - b) <= slack; };
+    const auto nearly = [slack](int a, int b) { return std::abs(a - b) <= slack; };
     const auto placed = [&] {
         const QRect frame = form->frameGeometry();
-        return near(frame.left(), expected.left()) && near(frame.top(), expected.top())
-            && near(frame.right(), expected.right()) && near(frame.bottom(), expected.bottom());
+        return nearly(frame.left(), expected.left()) && nearly(frame.top(), expected.top())
+            && nearly(frame.right(), expected.right()) && nearly(frame.bottom(), expected.bottom());
     };
     EXPECT_TRUE(QTest::qWaitFor(placed, 2000))
         << "frame geometry " << form->frameGeometry().x() << "," << form->frameGeometry().y() << " "
@@ -443,20 +451,45 @@ protected:
         return gridInView().contains(QRect(grid().mapToGlobal(cell.topLeft()), cell.size()));
     }
 
-    // Notches of a real wheel, through the X server, with the mouse at a point of the client area.
-    void turnTheWheel(QPoint at, const char *button, int notches) const
+    // Notches of a real wheel, as the window system delivers them, with the mouse at a point of the
+    // client area: "down", or "right" with the wheel tilted. Windows' SendInput, under Wine, has no
+    // tilt, so there the wheel turns with Alt held, which Qt takes as the same.
+    void turnTheWheel(QPoint at, const std::string &direction, int notches) const
     {
         const QPoint global = client().viewport()->mapToGlobal(at);
+#ifdef Q_OS_WIN
+        ASSERT_TRUE(SetCursorPos(global.x(), global.y()));
+        const bool across = direction == "right";
+        INPUT alt{};
+        alt.type = INPUT_KEYBOARD;
+        alt.ki.wVk = VK_MENU;
+        INPUT wheel{};
+        wheel.type = INPUT_MOUSE;
+        wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+        wheel.mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);
+        if (across)
+            ASSERT_EQ(SendInput(1, &alt, sizeof alt), 1u);
+        for (int notch = 0; notch < notches; ++notch)
+            ASSERT_EQ(SendInput(1, &wheel, sizeof wheel), 1u);
+        alt.ki.dwFlags = KEYEVENTF_KEYUP;
+        if (across)
+            ASSERT_EQ(SendInput(1, &alt, sizeof alt), 1u);
+#else
         // The server takes the motion before the clicks; --sync would wait for a motion that a
         // pointer already there never makes.
-        ASSERT_EQ(QProcess::execute(u"xdotool"_s,
-                                    {u"mousemove"_s, QString::number(global.x()), QString::number(global.y()),
-                                     u"click"_s, u"--repeat"_s, QString::number(notches), u"--delay"_s, u"5"_s,
-                                     QString::fromLatin1(button)}),
-                  0);
+        const QString button = direction == "down" ? u"5"_s : u"7"_s;
+        ASSERT_EQ(
+            QProcess::execute(u"xdotool"_s,
+                              {u"mousemove"_s, QString::number(global.x()), QString::number(global.y()), u"click"_s,
+                               u"--repeat"_s, QString::number(notches), u"--delay"_s, u"5"_s, button}),
+            0);
+#endif
     }
 
-    static bool atTheEnd(const QScrollBar &bar) { return bar.value() == bar.maximum(); }
+    static bool atTheEnd(const QScrollBar &bar)
+    {
+        return bar.value() == bar.maximum();
+    }
 
     std::string where() const
     {
@@ -489,12 +522,12 @@ TEST_P(LastCell, ComesWhollyOntoTheScreen)
         QScrollBar &down = *client().verticalScrollBar();
         QScrollBar &across = *client().horizontalScrollBar();
         const QPoint overTheGrid = client().viewport()->mapFromGlobal(gridInView().center());
-        turnTheWheel(overTheGrid, "5", 30);
+        turnTheWheel(overTheGrid, "down", 30);
         EXPECT_TRUE(QTest::qWaitFor([&] { return atTheEnd(*grid().verticalScrollBar()); }, 2000)) << where();
         const QPoint free(form->BitBtn1->mapTo(client().viewport(), form->BitBtn1->rect().center()).x(),
                           client().viewport()->height() - 10);
-        turnTheWheel(free, "5", 40);
-        turnTheWheel(free, "7", 40);
+        turnTheWheel(free, "down", 40);
+        turnTheWheel(free, "right", 40);
         EXPECT_TRUE(QTest::qWaitFor([&] { return atTheEnd(down) && atTheEnd(across); }, 2000)) << where();
     } else {
         // Across to the grid's own bar, down the grid, then down the form.
