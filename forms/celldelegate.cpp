@@ -13,7 +13,6 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
 {
     const QWidget *view = option.widget;
     const QStyle *style = view ? view->style() : QApplication::style();
-    const QRect cell = m_lines.interior(option.rect);
     const bool focused = option.state.testFlag(QStyle::State_HasFocus) && view && view->hasFocus();
     const bool highlighted = option.state.testFlag(QStyle::State_Selected) && !focused;
     // Views paint as inactive while they lack the focus; the current cell follows its window instead,
@@ -30,8 +29,7 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
 
     if (focused) {
         // A dotted frame in the cell's ink, whatever the style, so the focused cell shows on any palette.
-        painter->setPen(QPen(option.palette.color(group, QPalette::Text), 0, Qt::DotLine));
-        painter->drawRect(cell.adjusted(0, 0, -1, -1));
+        m_lines.drawFocusFrame(painter, option.rect, option.palette.color(group, QPalette::Text));
     }
 
     m_lines.drawLines(

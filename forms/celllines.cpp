@@ -22,6 +22,11 @@ void fillDevicePixels(QPainter *painter, const QRect &pixels, const QColor &colo
 
 } // namespace
 
+QRect CellLines::interiorPixels(const QPainter *painter, const QRect &section) const
+{
+    return deviceSection(painter, section).adjusted(0, 0, vertical ? -1 : 0, horizontal ? -1 : 0);
+}
+
 QRect CellLines::interior(const QRect &section) const
 {
     return section.adjusted(0, 0, vertical ? -1 : 0, horizontal ? -1 : 0);
@@ -29,8 +34,7 @@ QRect CellLines::interior(const QRect &section) const
 
 void CellLines::fillInterior(QPainter *painter, const QRect &section, const QColor &color) const
 {
-    fillDevicePixels(painter, deviceSection(painter, section).adjusted(0, 0, vertical ? -1 : 0, horizontal ? -1 : 0),
-                     color);
+    fillDevicePixels(painter, interiorPixels(painter, section), color);
 }
 
 void CellLines::drawText(QPainter *painter, const QRect &section, const QString &text) const
@@ -45,4 +49,17 @@ void CellLines::drawLines(QPainter *painter, const QRect &section, const QColor 
         fillDevicePixels(painter, QRect(pixels.right(), pixels.top(), 1, pixels.height()), color);
     if (horizontal)
         fillDevicePixels(painter, QRect(pixels.left(), pixels.bottom(), pixels.width(), 1), color);
+}
+
+void CellLines::drawFocusFrame(QPainter *painter, const QRect &section, const QColor &color) const
+{
+    const QRect pixels = interiorPixels(painter, section);
+    for (int x = pixels.left(); x <= pixels.right(); x += 2) {
+        fillDevicePixels(painter, QRect(x, pixels.top(), 1, 1), color);
+        fillDevicePixels(painter, QRect(x, pixels.bottom(), 1, 1), color);
+    }
+    for (int y = pixels.top(); y <= pixels.bottom(); y += 2) {
+        fillDevicePixels(painter, QRect(pixels.left(), y, 1, 1), color);
+        fillDevicePixels(painter, QRect(pixels.right(), y, 1, 1), color);
+    }
 }

@@ -87,6 +87,8 @@ int TApplication::run()
     TForm *main = mainForm();
     QObject::connect(main, &TForm::closed, m_application.get(), &QCoreApplication::quit);
     main->show();
+    // Without a window manager nothing else gives the window the keyboard.
+    main->activateWindow();
     return QApplication::exec();
 }
 

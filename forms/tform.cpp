@@ -242,6 +242,10 @@ void TForm::fitFrame()
 bool TForm::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
+    // The focused control shows its focus from the start, not only once Tab has moved it; Qt
+    // forgets any keyboard focus change when it shows a window.
+    if (event->type() == QEvent::Show)
+        setAttribute(Qt::WA_KeyboardFocusChange);
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
         fitFrame();
     return handled;

@@ -6,7 +6,19 @@
 #include "muldiv.h"
 #include "tform.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimerEvent>
+
+#include <utility>
+
+namespace {
+
+// How often a grid scrolls by a row while the mouse, holding the left button, is above or below its rows.
+constexpr int outsideScrollInterval = 60;
+
+} // namespace
 
 TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent)
@@ -179,6 +191,103 @@ void TStringGrid::updateGeometries()
 {
     QTableView::updateGeometries();
     keepTopRowWhole();
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent *event)
+{
+    QTableView::keyPressEvent(event);
+    // Every navigation key brings the current cell into view, also one that leaves the cell where
+    // it is, which Qt passes on to the form.
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (currentIndex().isValid()) {
+            scrollTo(currentIndex());
+            event->accept();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent *event)
+{
+    // Only the left button picks a cell, and only on a cell; any button gives the grid the focus.
+    m_pickingCells = event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
+    if (!m_pickingCells) {
+        event->accept();
+        return;
+    }
+    m_mouse = event->position().toPoint();
+    QTableView::mousePressEvent(event);
+    // Qt waits for a double click before it scrolls a clicked cell into view; a grid does so at once.
+    scrollTo(currentIndex());
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton)) {
+        QTableView::mouseMoveEvent(event);
+        return;
+    }
+    event->accept();
+    if (!m_pickingCells)
+        return;
+    m_mouse = event->position().toPoint();
+    const bool outside = m_mouse.y() < 0 || m_mouse.y() >= viewport()->height();
+    if (outside && !m_outsideScroll.isActive()) {
+        followTheMouseOutside();
+        m_outsideScroll.start(outsideScrollInterval, this);
+    } else if (!outside) {
+        m_outsideScroll.stop();
+        QTableView::mouseMoveEvent(event);
+    }
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_outsideScroll.stop();
+    if (!std::exchange(m_pickingCells, false) || event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
+}
+
+void TStringGrid::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_outsideScroll.timerId())
+        followTheMouseOutside();
+    else
+        QTableView::timerEvent(event);
+}
+
+void TStringGrid::followTheMouseOutside()
+{
+    // One row further towards the mouse, with the current cell on the first or last whole row in view,
+    // in the column under the mouse.
+    const bool down = m_mouse.y() >= viewport()->height();
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->value() + (down ? 1 : -1));
+    int row = rowAt(down ? viewport()->height() - 1 : 0);
+    if (row < 0)
+        return;
+    if (down && rowViewportPosition(row) + rowHeight(row) > viewport()->height() && row > rowAt(0))
+        --row;
+    const int lastCol = m_cells->columnCount() - 1;
+    int col = columnAt(qBound(0, m_mouse.x(), viewport()->width() - 1));
+    if (col < 0)
+        col = m_mouse.x() < 0 ? 0 : lastCol;
+    const QModelIndex under = m_cells->index(row, col);
+    if (under != currentIndex())
+        selectionModel()->setCurrentIndex(under, QItemSelectionModel::ClearAndSelect);
 }
 
 void TStringGrid::keepTopRowWhole()

@@ -3,7 +3,9 @@
 #include "cellgrid.h"
 #include "scaledcontrol.h"
 
+#include <QBasicTimer>
 #include <QColor>
+#include <QPoint>
 #include <QTableView>
 
 class CellDelegate;
@@ -74,10 +76,16 @@ protected:
                                                          const QEvent *event = nullptr) const override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     void keepTopRowWhole();
     int wholeRowsInView() const;
+    void followTheMouseOutside();
 
     void resizeCells(int cols, int rows, int fixedRows);
     void applyMetrics();
@@ -89,6 +97,11 @@ private:
     int m_defaultRowHeight = 24;
     QColor m_fixedColor = Qt::lightGray;
     GridOptions m_options = {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect};
+    // While the left button, pressed on a cell, is held: where the mouse is, and the timer that
+    // scrolls a row at a time while it is above or below the rows.
+    bool m_pickingCells = false;
+    QPoint m_mouse;
+    QBasicTimer m_outsideScroll;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TStringGrid::GridOptions)

@@ -25,7 +25,9 @@
 #include <gtest/gtest.h>
 
 #ifdef Q_OS_WIN
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 
@@ -116,6 +118,31 @@ protected:
     }
 
     QPoint inForm(const QWidget *control, QPoint at) const { return control->mapTo(form.get(), at); }
+
+    // The device pixels of a rectangle of the form, where thin strokes are read whole at any ratio.
+    QRect devicePixels(const QRect &inForm) const
+    {
+        const qreal ratio = form->devicePixelRatio();
+        return QRectF(QPointF(inForm.topLeft()) * ratio, QSizeF(inForm.size()) * ratio).toAlignedRect();
+    }
+
+    int currentRow() const { return grid().currentIndex().row() + grid().fixedRows(); }
+
+    bool currentCellInView() const
+    {
+        return grid().viewport()->rect().contains(grid().visualRect(grid().currentIndex()));
+    }
+
+    // Notches of the wheel over the grid's rows; negative ones turn it down.
+    void turnTheWheelOverTheGrid(int notches) const
+    {
+        for (int notch = 0; notch < qAbs(notches); ++notch) {
+            const QPointF at = grid().viewport()->rect().center();
+            QWheelEvent wheel(at, grid().viewport()->mapToGlobal(at), {}, {0, notches < 0 ? -120 : 120}, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(grid().viewport(), &wheel);
+        }
+    }
 
     static QRect thumbOf(const QScrollBar &bar)
     {
@@ -290,13 +317,13 @@ INSTANTIATE_TEST_SUITE_P(ReturnKeypadEnterAndSpace, KeyActivation, ::testing::Va
 
 TEST_F(MainWindow, ClickFillsTheTableAndASecondClickChangesNothing)
 {
-    const QImage empty = screenshot();
+    const QImage empty = deviceScreenshot();
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     EXPECT_EQ(differences(grid(), expectedAfterGenerate()), "");
-    const QImage first = screenshot();
+    const QImage first = deviceScreenshot();
     // The screen shows the new texts too: the count in cell (4, 14) is drawn in dark pixels.
     ASSERT_TRUE(grid().viewport()->geometry().contains(grid().cellRect(4, 14)));
-    const QRect cell = grid().cellRect(4, 14).translated(grid().mapTo(form.get(), QPoint()));
+    const QRect cell = devicePixels(grid().cellRect(4, 14).translated(grid().mapTo(form.get(), QPoint())));
     const auto darkPixels = [&](const QImage &shot) {
         int dark = 0;
         for (int x = cell.left(); x < cell.right(); ++x)
@@ -308,7 +335,7 @@ TEST_F(MainWindow, ClickFillsTheTableAndASecondClickChangesNothing)
     EXPECT_GT(darkPixels(first), 20);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     EXPECT_EQ(differences(grid(), expectedAfterGenerate()), "");
-    EXPECT_EQ(screenshot(), first);
+    EXPECT_EQ(deviceScreenshot(), first);
 }
 
 TEST_F(MainWindow, TypingIntoTheGridChangesNoText)
@@ -456,7 +483,8 @@ protected:
     // tilt, so there the wheel turns with Alt held, which Qt takes as the same.
     void turnTheWheel(QPoint at, const std::string &direction, int notches) const
     {
-        const QPoint global = client().viewport()->mapToGlobal(at);
+        // The window system counts in device pixels, from the one screen's origin.
+        const QPoint global = (QPointF(client().viewport()->mapToGlobal(at)) * form->devicePixelRatio()).toPoint();
 #ifdef Q_OS_WIN
         ASSERT_TRUE(SetCursorPos(global.x(), global.y()));
         const bool across = direction == "right";
@@ -467,13 +495,16 @@ protected:
         wheel.type = INPUT_MOUSE;
         wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
         wheel.mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);
-        if (across)
+        if (across) {
             ASSERT_EQ(SendInput(1, &alt, sizeof alt), 1u);
-        for (int notch = 0; notch < notches; ++notch)
+        }
+        for (int notch = 0; notch < notches; ++notch) {
             ASSERT_EQ(SendInput(1, &wheel, sizeof wheel), 1u);
+        }
         alt.ki.dwFlags = KEYEVENTF_KEYUP;
-        if (across)
+        if (across) {
             ASSERT_EQ(SendInput(1, &alt, sizeof alt), 1u);
+        }
 #else
         // The server takes the motion before the clicks; --sync would wait for a motion that a
         // pointer already there never makes.
@@ -554,7 +585,6 @@ TEST_F(MainWindow, PageKeysTurnTheViewAndTheCurrentCellByAPageOfWholeRows)
     grid().setFocus();
     const QScrollBar &bar = *grid().verticalScrollBar();
     const int page = grid().viewport()->height() / grid().cellRect(0, 1).height();
-    const auto currentRow = [&] { return grid().currentIndex().row() + grid().fixedRows(); };
     ASSERT_EQ(currentRow(), 1);
     ASSERT_EQ(bar.value(), 0);
     ASSERT_LT(bar.maximum(), page);
@@ -570,6 +600,107 @@ TEST_F(MainWindow, PageKeysTurnTheViewAndTheCurrentCellByAPageOfWholeRows)
     press(Qt::Key_PageUp);
     EXPECT_EQ(currentRow(), 1);
     EXPECT_EQ(grid().currentIndex().column(), 0);
+}
+
+// Keys that leave the current cell where it is still bring it back into view after the wheel
+// took the view away, and the wheel itself leaves the current cell alone.
+TEST_F(MainWindow, NavigationKeysBringTheCurrentCellBackIntoView)
+{
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &grid());
+    const Key keys[] = {
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
+        {"Home", Qt::Key_Home, Qt::NoModifier},
+        {"Up", Qt::Key_Up, Qt::NoModifier},
+        {"Left", Qt::Key_Left, Qt::NoModifier},
+    };
+    for (const Key &key : keys) {
+        SCOPED_TRACE(key.name);
+        turnTheWheelOverTheGrid(-5);
+        ASSERT_EQ(currentRow(), 1);
+        ASSERT_FALSE(currentCellInView());
+        press(key.key, key.modifiers);
+        EXPECT_EQ(currentRow(), 1);
+        EXPECT_EQ(grid().currentIndex().column(), 0);
+        EXPECT_TRUE(currentCellInView());
+    }
+}
+
+// What a string grid's mouse does: only the left button, pressed on a cell, moves the current cell.
+TEST_F(MainWindow, OnlyTheLeftButtonOnACellMovesTheCurrentCell)
+{
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const QPoint cell = grid().cellRect(3, 8).center() - grid().viewport()->pos();
+    const QPoint strip(grid().cellRect(11, 5).right() + 5 - grid().viewport()->x(), cell.y());
+    ASSERT_FALSE(grid().indexAt(strip).isValid()) << "no strip beyond the last column";
+    struct Case {
+        const char *what;
+        std::function<void()> input;
+        bool moves;
+    };
+    QWidget *view = grid().viewport();
+    const Case cases[] = {
+        {"a right click", [&] { QTest::mouseClick(view, Qt::RightButton, {}, cell); }, false},
+        {"a middle click", [&] { QTest::mouseClick(view, Qt::MiddleButton, {}, cell); }, false},
+        {"a drag from beyond the last column",
+         [&] {
+             QTest::mousePress(view, Qt::LeftButton, {}, strip);
+             QTest::mouseMove(view, cell);
+             QTest::mouseRelease(view, Qt::LeftButton, {}, cell);
+         },
+         false},
+        {"a left click", [&] { QTest::mouseClick(view, Qt::LeftButton, {}, cell); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        grid().setCurrentIndex(grid().model()->index(0, 0));
+        c.input();
+        EXPECT_EQ(grid().currentIndex().column(), c.moves ? 3 : 0);
+        EXPECT_EQ(currentRow(), c.moves ? 8 : 1);
+        EXPECT_EQ(grid().selectionModel()->selectedIndexes(), QModelIndexList{grid().currentIndex()});
+    }
+}
+
+TEST_F(MainWindow, ClickingThePartlyShownBottomRowShowsItWholeAtOnce)
+{
+    const QWidget &view = *grid().viewport();
+    const int bottomRow = grid().rowAt(view.height() - 1);
+    const QRect cut = grid().visualRect(grid().model()->index(bottomRow, 2));
+    ASSERT_GT(cut.bottom(), view.rect().bottom()) << "the bottom row in view is whole";
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, QPoint(cut.center().x(), view.height() - 2));
+    EXPECT_EQ(grid().currentIndex().row(), bottomRow);
+    EXPECT_TRUE(currentCellInView());
+}
+
+// Holding the left button above or below the rows scrolls a row at a time on a timer, the
+// current cell following on the first or last whole row, until the button comes up.
+TEST_F(MainWindow, HoldingTheButtonOutsideTheRowsKeepsScrolling)
+{
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QWidget *view = grid().viewport();
+    const QScrollBar &bar = *grid().verticalScrollBar();
+    const QPoint cell = grid().cellRect(2, 10).center() - view->pos();
+    const QPoint below(cell.x(), view->height() + 30);
+    const QPoint above(cell.x(), -30);
+    QTest::mousePress(view, Qt::LeftButton, {}, cell);
+    QTest::mouseMove(view, below);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.value() >= 4; }, 5000)) << bar.value();
+    EXPECT_TRUE(currentCellInView());
+    int lastWhole = grid().rowAt(view->height() - 1);
+    if (grid().visualRect(grid().model()->index(lastWhole, 2)).bottom() >= view->height())
+        --lastWhole;
+    EXPECT_EQ(grid().currentIndex().row(), lastWhole) << "the current cell is not on the last whole row";
+    EXPECT_EQ(grid().currentIndex().column(), 2);
+
+    const int turned = bar.value();
+    QTest::mouseMove(view, above);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.value() <= turned - 2; }, 5000)) << bar.value();
+    EXPECT_EQ(grid().currentIndex().row(), bar.value());
+    QTest::mouseRelease(view, Qt::LeftButton, {}, above);
+    const int released = bar.value();
+    QTest::qWait(300);
+    EXPECT_EQ(bar.value(), released) << "it went on scrolling after the button came up";
 }
 
 TEST_F(MainWindow, CtrlNeverTakesTheMarkOffTheCurrentCell)
@@ -590,6 +721,51 @@ TEST_F(MainWindow, CtrlNeverTakesTheMarkOffTheCurrentCell)
         EXPECT_EQ(selected.first(), grid().currentIndex());
     }
     EXPECT_NE(grid().currentIndex(), clicked);
+}
+
+// The grid as the window painted it step by step, while the current cell moved by keys and
+// clicks, is the grid as it paints it whole: nothing of an old focus frame stays behind.
+TEST_F(MainWindow, StepByStepPaintingLeavesNothingBehind)
+{
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    press(Qt::Key_Tab);
+    // Each step is painted before the next, as a person's keys and clicks are.
+    class PaintCount : public QObject
+    {
+    public:
+        int paints = 0;
+        bool eventFilter(QObject * /*watched*/, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    grid().viewport()->installEventFilter(&count);
+    const std::function<void()> steps[] = {
+        [&] { press(Qt::Key_Down); },  [&] { press(Qt::Key_Down); },  [&] { press(Qt::Key_Down); },
+        [&] { press(Qt::Key_Right); }, [&] { press(Qt::Key_Right); }, [&] { press(Qt::Key_Up); },
+        [&] { clickCell(5, 9); },      [&] { press(Qt::Key_Left); },  [&] { press(Qt::Key_Down); },
+    };
+    for (const auto &step : steps) {
+        const int before = count.paints;
+        step();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return count.paints > before; }, 2000));
+    }
+    const QRect gridPixels = devicePixels(QRect(inForm(&grid(), {}), grid().size()));
+    const QImage stepByStep = deviceScreenshot().copy(gridPixels);
+    const int before = count.paints;
+    grid().viewport()->update();
+    grid().horizontalHeader()->viewport()->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count.paints > before; }, 2000));
+    const QImage whole = deviceScreenshot().copy(gridPixels);
+    ASSERT_EQ(stepByStep.size(), whole.size());
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            if (stepByStep.pixel(x, y) != whole.pixel(x, y) && differing++ == 0)
+                first = {x, y};
+    EXPECT_EQ(differing, 0) << "first at device pixel " << first.x() << "," << first.y() << " of the grid";
 }
 
 // Runs of one colour along a line of device pixels: each colour with how many pixels it covers.
@@ -789,11 +965,30 @@ TEST_P(OnThePalette, CurrentCellIsHighlightedWithoutFocusAndFramedWithIt)
     EXPECT_EQ(screenshot().pixelColor(current.topRight() + QPoint(-3, 3)), highlight);
 
     grid().setFocus();
-    const QImage focused = screenshot();
-    EXPECT_EQ(focused.pixelColor(current.center() + QPoint(current.width() / 4, 0)), base);
-    // The focus frame runs along the cell's edges.
-    const QRect edge(current.left(), current.top(), current.width(), 2);
-    EXPECT_GT(contrasting(focused, edge, base, 1.5), current.width() / 3);
+    // Read in device pixels, whose every other one along the cell's edges the focus frame dots.
+    const QImage focused = deviceScreenshot();
+    const QRect device = devicePixels(current);
+    EXPECT_EQ(focused.pixelColor(device.center() + QPoint(device.width() / 4, 0)), base);
+    const QRect edge(device.left(), device.top(), device.width(), qCeil(2 * form->devicePixelRatio()));
+    EXPECT_GT(contrasting(focused, edge, base, 1.5), device.width() / 3);
+}
+
+// The focused push button shows its focus from the start, before any key moved it, and so
+// does the close button once it has the focus.
+TEST_P(OnThePalette, FocusedButtonsShowTheirFocus)
+{
+    ASSERT_EQ(QApplication::focusWidget(), form->Button1);
+    const auto look = [&](const QWidget *button) {
+        return deviceScreenshot().copy(devicePixels(QRect(inForm(button, {}), button->size())));
+    };
+    const QImage focusedAtStart = look(form->Button1);
+    const QImage closeWithout = look(form->BitBtn1);
+    clickCell(2, 3);
+    ASSERT_EQ(QApplication::focusWidget(), &grid());
+    EXPECT_NE(look(form->Button1), focusedAtStart);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->BitBtn1);
+    EXPECT_NE(look(form->BitBtn1), closeWithout);
 }
 
 INSTANTIATE_TEST_SUITE_P(LightAndDark, OnThePalette, ::testing::Values("light", "dark"));
