@@ -11,7 +11,7 @@ void CellTextModel::resize(int cols, int rows, int fixedRows)
     QList<QString> cells(qsizetype(cols) * rows);
     for (int row = 0; row < qMin(rows, m_rows); ++row)
         for (int col = 0; col < qMin(cols, m_cols); ++col)
-            cells[qsizetype(row) * cols + col] = m_cells[offset(col, row)];
+            cells[(qsizetype(row) * cols) + col] = m_cells[offset(col, row)];
     m_cells = std::move(cells);
     m_cols = cols;
     m_rows = rows;

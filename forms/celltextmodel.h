@@ -32,7 +32,7 @@ public:
 
 private:
     void announceChanges();
-    qsizetype offset(int col, int row) const { return qsizetype(row) * m_cols + col; }
+    qsizetype offset(int col, int row) const { return (qsizetype(row) * m_cols) + col; }
 
     QList<QString> m_cells;
     int m_cols = 0;

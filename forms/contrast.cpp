@@ -13,7 +13,7 @@ double relativeLuminance(const QColor &color)
         return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
     };
     const QColor rgb = color.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+    return (0.2126 * linear(rgb.redF())) + (0.7152 * linear(rgb.greenF())) + (0.0722 * linear(rgb.blueF()));
 }
 
 } // namespace

@@ -16,7 +16,7 @@ public:
     QWidget *createWidget(const QString &className, QWidget *parent = nullptr, const QString &name = {}) override;
 
     // Why the last load failed beyond what errorString() says, if it did.
-    QString failure() const { return m_failure; }
+    const QString &failure() const { return m_failure; }
 
 private:
     QWidget *m_form;

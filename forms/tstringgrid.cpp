@@ -111,8 +111,9 @@ void TStringGrid::setFixedColor(const QColor &color)
 void TStringGrid::setOptions(GridOptions options)
 {
     m_options = options;
-    m_delegate->setLines({options.testFlag(goVertLine), options.testFlag(goHorzLine)});
-    m_heading->setLines({options.testFlag(goFixedVertLine), options.testFlag(goFixedHorzLine)});
+    m_delegate->setLines({.vertical = options.testFlag(goVertLine), .horizontal = options.testFlag(goHorzLine)});
+    m_heading->setLines(
+        {.vertical = options.testFlag(goFixedVertLine), .horizontal = options.testFlag(goFixedHorzLine)});
     setSelectionMode(options.testFlag(goRangeSelect) ? QAbstractItemView::ContiguousSelection
                                                      : QAbstractItemView::SingleSelection);
     m_cells->setEditable(options.testFlag(goEditing));

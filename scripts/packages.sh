@@ -41,7 +41,8 @@ build() {
     local dir=$1
     shift
     echo "== Configuring in $dir"
-    cmake -S "$root" -B "$root/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    # The project's own builds take every compiler warning, deprecated Qt API included, as an error.
+    cmake -S "$root" -B "$root/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
     echo "== Building in $dir"
     cmake --build "$root/$dir" -j"$(nproc)" -- --no-print-directory >/dev/null
 }

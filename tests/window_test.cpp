@@ -85,6 +85,36 @@ Scale screenScale(const QWidget &form)
     return {QFontMetrics(font).height(), 13};
 }
 
+// Notches of a real wheel, as the window system delivers them, at a point of the screen in
+// device pixels: through the X server's test input, or Windows' SendInput. That has no tilt
+// under Wine, so there the wheel turns across with Alt held, which Qt takes as the same.
+bool sendWheelNotches(QPoint at, bool across, int notches)
+{
+#ifdef Q_OS_WIN
+    if (!SetCursorPos(at.x(), at.y()))
+        return false;
+    INPUT alt{};
+    alt.type = INPUT_KEYBOARD;
+    alt.ki.wVk = VK_MENU;
+    INPUT wheel{};
+    wheel.type = INPUT_MOUSE;
+    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    wheel.mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);
+    bool sent = !across || SendInput(1, &alt, sizeof alt) == 1;
+    for (int notch = 0; notch < notches; ++notch)
+        sent = sent && SendInput(1, &wheel, sizeof wheel) == 1;
+    alt.ki.dwFlags = KEYEVENTF_KEYUP;
+    return (!across || SendInput(1, &alt, sizeof alt) == 1) && sent;
+#else
+    // The server takes the motion before the clicks; --sync would wait for a motion that a
+    // pointer already there never makes.
+    return QProcess::execute(u"xdotool"_s,
+                             {u"mousemove"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s,
+                              u"--repeat"_s, QString::number(notches), u"--delay"_s, u"5"_s, across ? u"7"_s : u"5"_s})
+        == 0;
+#endif
+}
+
 class MainWindow : public ShownForm
 {
 protected:
@@ -478,49 +508,16 @@ protected:
         return gridInView().contains(QRect(grid().mapToGlobal(cell.topLeft()), cell.size()));
     }
 
-    // Notches of a real wheel, as the window system delivers them, with the mouse at a point of the
-    // client area: "down", or "right" with the wheel tilted. Windows' SendInput, under Wine, has no
-    // tilt, so there the wheel turns with Alt held, which Qt takes as the same.
+    // Notches of a real wheel with the mouse at a point of the client area: "down", or "right"
+    // with the wheel tilted.
     void turnTheWheel(QPoint at, const std::string &direction, int notches) const
     {
         // The window system counts in device pixels, from the one screen's origin.
         const QPoint global = (QPointF(client().viewport()->mapToGlobal(at)) * form->devicePixelRatio()).toPoint();
-#ifdef Q_OS_WIN
-        ASSERT_TRUE(SetCursorPos(global.x(), global.y()));
-        const bool across = direction == "right";
-        INPUT alt{};
-        alt.type = INPUT_KEYBOARD;
-        alt.ki.wVk = VK_MENU;
-        INPUT wheel{};
-        wheel.type = INPUT_MOUSE;
-        wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
-        wheel.mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);
-        if (across) {
-            ASSERT_EQ(SendInput(1, &alt, sizeof alt), 1u);
-        }
-        for (int notch = 0; notch < notches; ++notch) {
-            ASSERT_EQ(SendInput(1, &wheel, sizeof wheel), 1u);
-        }
-        alt.ki.dwFlags = KEYEVENTF_KEYUP;
-        if (across) {
-            ASSERT_EQ(SendInput(1, &alt, sizeof alt), 1u);
-        }
-#else
-        // The server takes the motion before the clicks; --sync would wait for a motion that a
-        // pointer already there never makes.
-        const QString button = direction == "down" ? u"5"_s : u"7"_s;
-        ASSERT_EQ(
-            QProcess::execute(u"xdotool"_s,
-                              {u"mousemove"_s, QString::number(global.x()), QString::number(global.y()), u"click"_s,
-                               u"--repeat"_s, QString::number(notches), u"--delay"_s, u"5"_s, button}),
-            0);
-#endif
+        ASSERT_TRUE(sendWheelNotches(global, direction == "right", notches));
     }
 
-    static bool atTheEnd(const QScrollBar &bar)
-    {
-        return bar.value() == bar.maximum();
-    }
+    static bool atTheEnd(const QScrollBar &bar) { return bar.value() == bar.maximum(); }
 
     std::string where() const
     {
