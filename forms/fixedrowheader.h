@@ -6,7 +6,8 @@
 #include <QHeaderView>
 
 // The heading row of a string grid: flat cells in one colour, texts 2 pixels in,
-// 1-pixel lines, neither clickable nor movable, so it stays put while the rows scroll.
+// 1-pixel lines, neither clickable nor movable. It stays in place while the rows
+// scroll because it is the view's horizontal header, which scrolls only sideways.
 class FixedRowHeader : public QHeaderView
 {
     Q_OBJECT
