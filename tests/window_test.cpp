@@ -427,12 +427,8 @@ protected:
 
     void wheelToTheEnd() const
     {
-        for (int turn = 0; turn < 40 && bar().value() < bar().maximum(); ++turn) {
-            const QPointF at = grid().viewport()->rect().center();
-            QWheelEvent wheel(at, grid().viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-            QApplication::sendEvent(grid().viewport(), &wheel);
-        }
+        for (int turn = 0; turn < 40 && bar().value() < bar().maximum(); ++turn)
+            turnTheWheelOverTheGrid(-1);
     }
 };
 
