@@ -17,10 +17,15 @@ windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine n
 display_packages=(xvfb xauth openbox wmctrl xdotool x11-xserver-utils x11-utils imagemagick
     qt6-gtk-platformtheme gnome-themes-extra)
 
+# Prints the packages that are neither installed nor provided by an installed package (Debian 13's
+# qt6-base-dev provides libqt6opengl6-dev, for one).
 missing_packages() {
-    local package
+    local package provided
+    provided=$(dpkg-query -W -f='${db:Status-Abbrev} ${Provides}\n' 2>/dev/null \
+        | awk '$1 == "ii" { $1 = ""; print }' | tr ',' '\n' | awk '{ print $1 }')
     for package in "$@"; do
-        [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" = "install ok installed" ] || echo "$package"
+        [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" = "install ok installed" ] && continue
+        grep -qxF "$package" <<<"$provided" || echo "$package"
     done
 }
 
