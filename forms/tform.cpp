@@ -207,7 +207,6 @@ void TForm::scaleToScreen()
     const int numerator = QFontMetrics(font()).height();
     const int denominator = m_textHeight;
     m_outerSize = scaled(QRect(QPoint(), m_outerSize), numerator, denominator).size();
-    resize(m_outerSize);
     for (QWidget *control : m_clientArea->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         control->setGeometry(scaled(control->geometry(), numerator, denominator));
         if (control->testAttribute(Qt::WA_SetFont))
