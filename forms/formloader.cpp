@@ -5,6 +5,8 @@
 #include "tlabel.h"
 #include "tstringgrid.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -31,11 +33,33 @@ const QHash<QString, Factory> &components()
 
 } // namespace
 
+// QUiLoader's constructor loads the Qt Designer plugins of every library path, some of which
+// pull in large parts of Qt; forms use none, so the paths are empty while it runs. Nothing
+// after the constructor reads them.
+class FormLoader::NoLibraryPaths
+{
+public:
+    NoLibraryPaths()
+        : m_saved(QCoreApplication::libraryPaths())
+    {
+        QCoreApplication::setLibraryPaths({});
+    }
+    ~NoLibraryPaths() { QCoreApplication::setLibraryPaths(m_saved); }
+    NoLibraryPaths(const NoLibraryPaths &) = delete;
+    NoLibraryPaths &operator=(const NoLibraryPaths &) = delete;
+
+private:
+    QStringList m_saved;
+};
+
 FormLoader::FormLoader(QWidget *form)
+    : FormLoader(form, NoLibraryPaths())
+{
+}
+
+FormLoader::FormLoader(QWidget *form, const NoLibraryPaths & /*whileConstructed*/)
     : m_form(form)
 {
-    // Plugins come from the library paths when the loader is made and used; forms use none.
-    clearPluginPaths();
     setTranslationEnabled(false);
 }
 
@@ -44,21 +68,26 @@ QWidget *FormLoader::createWidget(const QString &className, QWidget *parent, con
     if (!parent && !m_formTaken) {
         m_formTaken = true;
         if (className != QLatin1StringView(m_form->metaObject()->className())) {
-            m_failure = u"the description is of class %1"_s.arg(className);
+            fail(u"the description is of class %1"_s.arg(className));
             return nullptr;
         }
         m_form->setObjectName(name);
         return m_form;
     }
-    QWidget *control = nullptr;
-    if (const auto component = components().constFind(className); component != components().cend())
-        control = (*component)(parent);
-    else
-        control = QUiLoader::createWidget(className, parent, name);
-    if (!control) {
-        m_failure = u"%1 has the unknown class %2"_s.arg(name, className);
+    // QUiLoader would build the Qt class a custom one extends, or skip the control with a
+    // warning, and the form would then lack what its class expects of it.
+    const auto component = components().constFind(className);
+    if (component == components().cend()) {
+        fail(u"%1 has the unknown class %2"_s.arg(name, className));
         return nullptr;
     }
+    QWidget *control = (*component)(parent);
     control->setObjectName(name);
     return control;
+}
+
+void FormLoader::fail(const QString &why)
+{
+    if (m_failure.isEmpty())
+        m_failure = why;
 }

@@ -5,7 +5,8 @@
 class QWidget;
 
 // Builds a form description into an existing form: the description's top-level
-// widget is the form itself, and the component classes are created by name.
+// widget is the form itself, and its controls are of the component classes,
+// created by name. A control of any other class fails the load.
 class FormLoader : public QUiLoader
 {
     Q_OBJECT
@@ -15,10 +16,15 @@ public:
 
     QWidget *createWidget(const QString &className, QWidget *parent = nullptr, const QString &name = {}) override;
 
-    // Why the last load failed beyond what errorString() says, if it did.
+    // Why the load failed, beyond what errorString() says, or empty; the first failure wins.
     const QString &failure() const { return m_failure; }
 
 private:
+    class NoLibraryPaths;
+    FormLoader(QWidget *form, const NoLibraryPaths &);
+
+    void fail(const QString &why);
+
     QWidget *m_form;
     bool m_formTaken = false;
     QString m_failure;

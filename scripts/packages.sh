@@ -10,8 +10,8 @@ build_packages=(
     desktop-file-utils appstream dpkg-dev file
 )
 # Debian's own checks of the packages: policy, hardening, what differs between two builds, and git,
-# which clones the sources for those builds.
-check_packages=(lintian devscripts diffoscope-minimal git)
+# which clones the sources for those builds; and a Qt Designer plugin, which forms must not load.
+check_packages=(lintian devscripts diffoscope-minimal git designer-qt6)
 windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis icoutils xz-utils osslsigncode
     openssl)
 display_packages=(xvfb xauth openbox wmctrl xdotool x11-xserver-utils x11-utils imagemagick
@@ -81,5 +81,5 @@ build_windows() {
     # Build tools of the cross build run under Wine, in a prefix of the build's own.
     export KUBOLAN_WINE_PREFIXES=$root/$dir/wine
     build "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$kit" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@"
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_BUILD_MULTIARCH)/cmake" "$@"
 }
