@@ -1,20 +1,40 @@
 #include "fontheight.h"
 
-#include <QWidget>
+#include "muldiv.h"
 
-#include <cstdlib>
+#include <QFontMetrics>
+#include <QWidget>
 
 namespace FontHeight {
 
-int of(const QWidget *widget)
+int of(const QFont &font, int pixelsPerInch)
 {
-    return -widget->font().pixelSize();
+    if (font.pixelSize() > 0)
+        return -font.pixelSize();
+    return -qRound(font.pointSizeF() * pixelsPerInch / 72.0);
 }
 
 void apply(QWidget *widget, int height)
 {
+    if (height == 0)
+        return;
     QFont font = widget->font();
-    font.setPixelSize(std::abs(height));
+    if (height < 0) {
+        font.setPixelSize(-height);
+    } else {
+        // The largest pixel size whose line height fits the cell height, found from the leading
+        // that the cell height itself as a pixel size shows.
+        const auto lineHeight = [&font](int pixelSize) {
+            font.setPixelSize(pixelSize);
+            return QFontMetrics(font).height();
+        };
+        int pixelSize = qMax(1, mulDiv(height, height, lineHeight(height)));
+        while (pixelSize > 1 && lineHeight(pixelSize) > height)
+            --pixelSize;
+        while (lineHeight(pixelSize + 1) <= height)
+            ++pixelSize;
+        font.setPixelSize(pixelSize);
+    }
     widget->setFont(font);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -19,21 +20,39 @@ QString programName(const char *argv0)
 }
 
 // While the connection to the window system opens, Qt's messages are held back:
-// a failure there ends the program with one line instead of Qt's abort.
+// a failure there ends the program with one line instead of Qt's abort. The others
+// are passed on afterwards, to the handler that was there, as they came.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    QByteArray function;
+    QByteArray category;
+    int line;
+    QString message;
+};
 QString startupProgram;
-QStringList startupMessages;
+QList<HeldMessage> startupMessages;
 QtMessageHandler forwardMessage = nullptr;
 
-void holdStartupMessage(QtMsgType type, const QMessageLogContext & /*context*/, const QString &message)
+void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
-        startupMessages.append(message);
+        startupMessages.append({type, context.file, context.function, context.category, context.line, message});
         return;
     }
-    const QString reason = startupMessages.isEmpty() ? message.section(u'\n', 0, 0) : startupMessages.first();
+    const QString reason = startupMessages.isEmpty() ? message.section(u'\n', 0, 0) : startupMessages.first().message;
     std::fprintf(stderr, "%s: cannot open a window, no display available (%s)\n", qPrintable(startupProgram),
                  qPrintable(reason.simplified()));
     std::_Exit(EXIT_FAILURE);
+}
+
+void passOnStartupMessages()
+{
+    const auto text = [](const QByteArray &bytes) { return bytes.isNull() ? nullptr : bytes.constData(); };
+    for (const HeldMessage &held : std::exchange(startupMessages, {})) {
+        const QMessageLogContext context(text(held.file), held.line, text(held.function), text(held.category));
+        forwardMessage(held.type, context, held.message);
+    }
 }
 
 } // namespace
@@ -56,15 +75,15 @@ void TApplication::initialize()
     // Forms scale themselves to the screen's pixels per inch, so Qt must not derive a factor of
     // its own from them. This switches off only that: a factor the user gives Qt (QT_SCALE_FACTOR,
     // QT_SCREEN_SCALE_FACTORS) still applies, as a device pixel ratio, and then forms leave the
-    // scaling to Qt (TForm::scaleToScreen).
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // scaling to Qt (TForm::scaleToScreen). A user who sets the variable has it as set.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 
     startupProgram = m_programName;
     forwardMessage = qInstallMessageHandler(holdStartupMessage);
     m_application = std::make_unique<QApplication>(m_argc, m_argv);
     qInstallMessageHandler(forwardMessage);
-    for (const QString &message : std::exchange(startupMessages, {}))
-        qWarning("%s", qPrintable(message));
+    passOnStartupMessages();
 
     QApplication::setQuitOnLastWindowClosed(false);
 #ifdef Q_OS_WIN

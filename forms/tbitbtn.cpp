@@ -7,17 +7,23 @@ using namespace Qt::StringLiterals;
 TBitBtn::TBitBtn(QWidget *parent)
     : TButton(parent)
 {
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (m_kind == bkClose)
-            window()->close();
-    });
 }
 
 void TBitBtn::setKind(Kind kind)
 {
     m_kind = kind;
     if (kind == bkClose) {
-        setText(u"&Schließen"_s);
-        setIcon(QIcon(u":/forms/glyphs/close.xpm"_s));
+        if (text().isEmpty())
+            setText(u"&Schließen"_s);
+        if (icon().isNull())
+            setIcon(QIcon(u":/forms/glyphs/close.xpm"_s));
     }
+}
+
+void TBitBtn::doClick()
+{
+    // The kind's action first: the handler of a close button runs once its window has closed.
+    if (m_kind == bkClose)
+        window()->close();
+    TButton::doClick();
 }

@@ -2,6 +2,8 @@
 
 #include "tbutton.h"
 
+// A push button with a glyph. Of kind bkClose it closes its window when clicked, and
+// supplies its caption and glyph where the description gives none.
 class TBitBtn : public TButton
 {
     Q_OBJECT
@@ -15,6 +17,9 @@ public:
 
     Kind kind() const { return m_kind; }
     void setKind(Kind kind);
+
+protected:
+    void doClick() override;
 
 private:
     Kind m_kind = bkCustom;

@@ -6,6 +6,12 @@ TButton::TButton(QWidget *parent)
     : QPushButton(parent)
 {
     setAutoDefault(false);
+    connect(this, &QAbstractButton::clicked, this, &TButton::doClick);
+}
+
+void TButton::doClick()
+{
+    emit clickHandled();
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)

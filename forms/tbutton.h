@@ -5,13 +5,19 @@
 class TButton : public QPushButton
 {
     Q_OBJECT
-    Q_CLASSINFO("OnClick", "clicked()")
+    Q_CLASSINFO("OnClick", "clickHandled()")
     Q_PROPERTY(QString OnClick MEMBER m_onClick)
 
 public:
     explicit TButton(QWidget *parent = nullptr);
 
+signals:
+    // Raised by every click, by mouse or keyboard, for the OnClick handler.
+    void clickHandled();
+
 protected:
+    // What a click does, in order; a button of a kind of its own adds its action here.
+    virtual void doClick();
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -10,7 +10,6 @@
 #include "tobject.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -25,24 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Plugins are found through the library paths; a form needs none of them, so
-// they stay empty while its description loads.
-class NoLibraryPaths
-{
-public:
-    NoLibraryPaths()
-        : m_saved(QCoreApplication::libraryPaths())
-    {
-        QCoreApplication::setLibraryPaths({});
-    }
-    ~NoLibraryPaths() { QCoreApplication::setLibraryPaths(m_saved); }
-    NoLibraryPaths(const NoLibraryPaths &) = delete;
-    NoLibraryPaths &operator=(const NoLibraryPaths &) = delete;
-
-private:
-    QStringList m_saved;
-};
 
 QRect scaled(const QRect &rect, int numerator, int denominator)
 {
@@ -86,7 +67,7 @@ QString TForm::descriptionPath() const
 
 int TForm::fontHeight() const
 {
-    return FontHeight::of(this);
+    return FontHeight::of(font(), logicalDpiY());
 }
 
 void TForm::setFontHeight(int height)
@@ -101,9 +82,8 @@ void TForm::load()
     if (!description.open(QIODevice::ReadOnly))
         throw FormError(u"%1: no form description %2"_s.arg(className, descriptionPath()));
     {
-        const NoLibraryPaths noPlugins;
         FormLoader loader(this);
-        if (loader.load(&description) != this) {
+        if (loader.load(&description) != this || !loader.failure().isEmpty()) {
             const QString why = loader.failure().isEmpty() ? loader.errorString().simplified() : loader.failure();
             throw FormError(u"%1: cannot load %2: %3"_s.arg(className, descriptionPath(), why));
         }
@@ -112,6 +92,9 @@ void TForm::load()
     moveControlsToClientArea();
     bindFields();
     bindEvents();
+    // The screen at the stored place is the one the form is scaled for and placed on.
+    if (QScreen *atPlace = QGuiApplication::screenAt(QPoint(m_left, m_top)))
+        setScreen(atPlace);
     scaleToScreen();
     fitClientAreaToControls();
     placeOnScreen();
@@ -203,14 +186,15 @@ void TForm::scaleToScreen()
     if (m_pixelsPerInch <= 0 || m_textHeight <= 0 || screenPixelsPerInch == m_pixelsPerInch
         || !qFuzzyCompare(screen()->devicePixelRatio(), 1.0))
         return;
-    setFontHeight(mulDiv(fontHeight(), screenPixelsPerInch, m_pixelsPerInch));
+    setFontHeight(mulDiv(FontHeight::of(font(), m_pixelsPerInch), screenPixelsPerInch, m_pixelsPerInch));
     const int numerator = QFontMetrics(font()).height();
     const int denominator = m_textHeight;
     m_outerSize = scaled(QRect(QPoint(), m_outerSize), numerator, denominator).size();
     for (QWidget *control : m_clientArea->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         control->setGeometry(scaled(control->geometry(), numerator, denominator));
         if (control->testAttribute(Qt::WA_SetFont))
-            FontHeight::apply(control, mulDiv(FontHeight::of(control), numerator, denominator));
+            FontHeight::apply(control,
+                              mulDiv(FontHeight::of(control->font(), m_pixelsPerInch), numerator, denominator));
         if (auto *sized = dynamic_cast<ScaledControl *>(control))
             sized->changeScale(numerator, denominator);
     }
@@ -218,12 +202,10 @@ void TForm::scaleToScreen()
 
 void TForm::placeOnScreen()
 {
-    const QRect stored(QPoint(m_left, m_top), m_outerSize);
-    const QScreen *onScreen = QGuiApplication::screenAt(stored.topLeft());
-    const QRect area = (onScreen ? onScreen : screen())->availableGeometry();
+    const QRect area = screen()->availableGeometry();
     m_outerSize = m_outerSize.boundedTo(area.size());
     resize(m_outerSize);
-    move(placeInside(QRect(stored.topLeft(), m_outerSize), area));
+    move(placeInside(QRect(QPoint(m_left, m_top), m_outerSize), area));
 }
 
 void TForm::fitFrame()

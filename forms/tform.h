@@ -44,6 +44,7 @@ public:
     // Scrolls the client area of the control's form so that a rectangle of the control shows whole.
     static void showInClientArea(const QWidget *control, const QRect &rect);
 
+    // As descriptions store it; a size in points is read at the screen's pixels per inch.
     int fontHeight() const;
     void setFontHeight(int height);
 

@@ -5,13 +5,18 @@
 
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
+
+#include <initializer_list>
 
 namespace {
 
-void setRoleColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+void setRoleColor(QWidget *widget, std::initializer_list<QPalette::ColorGroup> groups, QPalette::ColorRole role,
+                  const QColor &color)
 {
     QPalette palette = widget->palette();
-    palette.setColor(role, color);
+    for (const QPalette::ColorGroup group : groups)
+        palette.setColor(group, role, color);
     widget->setPalette(palette);
 }
 
@@ -32,7 +37,7 @@ QColor TLabel::color() const
 void TLabel::setColor(const QColor &color)
 {
     m_ownColor = true;
-    setRoleColor(this, QPalette::Window, color);
+    setRoleColor(this, {QPalette::Active, QPalette::Inactive, QPalette::Disabled}, QPalette::Window, color);
     setAutoFillBackground(true);
 }
 
@@ -44,12 +49,13 @@ QColor TLabel::fontColor() const
 void TLabel::setFontColor(const QColor &color)
 {
     m_ownFontColor = true;
-    setRoleColor(this, QPalette::WindowText, color);
+    // A disabled caption keeps the system's colour for disabled text.
+    setRoleColor(this, {QPalette::Active, QPalette::Inactive}, QPalette::WindowText, color);
 }
 
 int TLabel::fontHeight() const
 {
-    return FontHeight::of(this);
+    return FontHeight::of(font(), logicalDpiY());
 }
 
 void TLabel::setFontHeight(int height)
@@ -67,9 +73,30 @@ QColor TLabel::ink() const
 
 void TLabel::paintEvent(QPaintEvent * /*event*/)
 {
+    // As QLabel paints a plain caption, in the ink chosen for the label's colour.
     QPainter painter(this);
-    QPalette inked = palette();
-    inked.setColor(QPalette::WindowText, ink());
-    style()->drawItemText(&painter, contentsRect(), int(QStyle::visualAlignment(layoutDirection(), alignment())), inked,
-                          isEnabled(), text(), QPalette::WindowText);
+    drawFrame(&painter);
+    QStyleOption option;
+    option.initFrom(this);
+    if (isEnabled())
+        option.palette.setColor(option.palette.currentColorGroup(), QPalette::WindowText, ink());
+    const Qt::Alignment aligned = QStyle::visualAlignment(layoutDirection(), alignment());
+    const int flags = int(aligned) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    style()->drawItemText(&painter, captionRect(aligned), flags, option.palette, isEnabled(), text(),
+                          QPalette::WindowText);
+}
+
+QRect TLabel::captionRect(Qt::Alignment aligned) const
+{
+    // Inside the margin, and indented from the edges the caption is aligned to; a framed label
+    // without an indent of its own keeps half an x's width from its frame.
+    QRect rect = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int indented = indent();
+    if (indented < 0 && frameWidth() > 0)
+        indented = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+    if (indented > 0) {
+        rect.adjust(aligned & Qt::AlignLeft ? indented : 0, aligned & Qt::AlignTop ? indented : 0,
+                    aligned & Qt::AlignRight ? -indented : 0, aligned & Qt::AlignBottom ? -indented : 0);
+    }
+    return rect;
 }

@@ -3,3 +3,8 @@
 void TMisspeltHandlerForm::Button1Click(TObject * /*Sender*/)
 {
 }
+
+void TCloseButtonForm::BitBtn1Click(TObject * /*Sender*/)
+{
+    visibleAtClicks.append(isVisible());
+}

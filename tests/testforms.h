@@ -1,7 +1,9 @@
 #pragma once
 
+#include "tbitbtn.h"
 #include "tbutton.h"
 #include "tform.h"
+#include "tlabel.h"
 #include "tobject.h"
 
 // Forms whose descriptions do not fit them, each in its own way.
@@ -27,6 +29,52 @@ class TMissingControlForm : public TForm
 public:
     using TForm::TForm;
     TButton *Button2 = nullptr;
+};
+
+// Its description names a control class that does not exist.
+class TMisspeltClassForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    using TForm::TForm;
+};
+
+// Its description has a control of a class that is not a component.
+class TForeignClassForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    using TForm::TForm;
+};
+
+// Its description gives its fonts in points rather than pixels.
+class TPointSizeForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TLabel *Label1 MEMBER Label1)
+
+public:
+    using TForm::TForm;
+    TLabel *Label1 = nullptr;
+};
+
+// Two close buttons: one with a caption and a handler of its own, one with neither.
+class TCloseButtonForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TBitBtn *BitBtn1 MEMBER BitBtn1)
+    Q_PROPERTY(TBitBtn *BitBtn2 MEMBER BitBtn2)
+
+public:
+    using TForm::TForm;
+    TBitBtn *BitBtn1 = nullptr;
+    TBitBtn *BitBtn2 = nullptr;
+    Q_INVOKABLE void BitBtn1Click(TObject *Sender);
+
+    // Whether the form was still visible each time the handler ran.
+    QList<bool> visibleAtClicks;
 };
 
 // It has no description at all.

@@ -1,5 +1,6 @@
 #include "contrast.h"
 #include "expectedgrid.h"
+#include "fontheight.h"
 #include "formerror.h"
 #include "memorygrid.h"
 #include "muldiv.h"
@@ -11,6 +12,8 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -1020,6 +1023,52 @@ TEST(Label, DrawsOnItsOwnColourInReadableInk)
     }
 }
 
+// A label draws its own caption, laid out as QLabel lays it out with every setting a description can give.
+TEST(Label, LaysOutItsCaptionAsQLabelDoes)
+{
+    struct Case {
+        const char *what;
+        std::function<void(QLabel &)> set;
+        std::function<void(TLabel &)> own = [](TLabel &) {};
+    };
+    const Case cases[] = {
+        {"plain", [](QLabel &) {}},
+        {"a frame",
+         [](QLabel &l) {
+             l.setFrameStyle(QFrame::Box | QFrame::Plain);
+             l.setLineWidth(2);
+         }},
+        {"a sunken panel", [](QLabel &l) { l.setFrameStyle(QFrame::Panel | QFrame::Sunken); }},
+        {"a margin", [](QLabel &l) { l.setMargin(7); }},
+        {"an indent", [](QLabel &l) { l.setIndent(15); }},
+        {"a frame, a margin and an indent",
+         [](QLabel &l) {
+             l.setFrameStyle(QFrame::Box | QFrame::Plain);
+             l.setMargin(3);
+             l.setIndent(9);
+         }},
+        {"word wrap", [](QLabel &l) { l.setWordWrap(true); }},
+        {"disabled", [](QLabel &l) { l.setEnabled(false); }},
+        {"disabled, with a font colour of its own", [](QLabel &l) { l.setEnabled(false); },
+         [](TLabel &l) { l.setFontColor(Qt::blue); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget face;
+        TLabel label(&face);
+        QLabel expected(&face);
+        for (QLabel *each : {static_cast<QLabel *>(&label), &expected}) {
+            each->setTextFormat(Qt::PlainText);
+            each->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            each->setText(u" Anzahl der Kombinationsm\u00F6glichkeiten f\u00FCr die Kubolan k bei n W\u00FCrfeln"_s);
+            each->setGeometry(0, 0, 240, 60);
+            c.set(*each);
+        }
+        c.own(label);
+        EXPECT_TRUE(label.grab().toImage() == expected.grab().toImage());
+    }
+}
+
 TEST_F(MainWindow, AssistiveTechnologyReadsEveryCellAndHeading)
 {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
@@ -1072,6 +1121,10 @@ TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
          "TMissingControlForm: field Button2 has no control in :/forms/TMissingControlForm.ui"},
         {"no description", [] { TForm::create<TUndescribedForm>(); },
          "TUndescribedForm: no form description :/forms/TUndescribedForm.ui"},
+        {"a misspelt class", [] { TForm::create<TMisspeltClassForm>(); },
+         "TMisspeltClassForm: cannot load :/forms/TMisspeltClassForm.ui: Button1 has the unknown class TButon"},
+        {"a class that is no component", [] { TForm::create<TForeignClassForm>(); },
+         "TForeignClassForm: cannot load :/forms/TForeignClassForm.ui: Edit1 has the unknown class TEdit"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -1082,4 +1135,88 @@ TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
             EXPECT_STREQ(error.what(), c.message);
         }
     }
+}
+
+TEST(FormDescription, InPointsScalesAsInPixels)
+{
+    const auto inPixels = TForm::create<TForm1>();
+    const auto inPoints = TForm::create<TPointSizeForm>();
+    EXPECT_EQ(QFontInfo(inPoints->font()).pixelSize(), QFontInfo(inPixels->font()).pixelSize());
+    EXPECT_EQ(QFontInfo(inPoints->Label1->font()).pixelSize(), QFontInfo(inPixels->Label1->font()).pixelSize());
+    EXPECT_EQ(inPoints->Label1->geometry(), screenScale(*inPoints).apply(QRect(20, 16, 300, 20)));
+}
+
+#ifdef Q_OS_LINUX
+TEST(FormDescription, LoadsNoQtDesignerPlugin)
+{
+    QStringList plugins;
+    const QStringList libraryPaths = QCoreApplication::libraryPaths();
+    for (const QString &path : libraryPaths)
+        plugins += QDir(path + u"/designer"_s).entryList(QDir::Files);
+    ASSERT_FALSE(plugins.isEmpty()) << "no Qt Designer plugin on the library paths to leave alone";
+
+    const auto form = TForm::create<TForm1>();
+    QFile maps(u"/proc/self/maps"_s);
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    for (const QString &plugin : plugins)
+        EXPECT_FALSE(mapped.contains("/designer/" + plugin.toUtf8())) << plugin.toStdString();
+    EXPECT_EQ(QCoreApplication::libraryPaths(), libraryPaths);
+}
+#endif
+
+TEST(FontHeight, IsReadAndGivenAsDescriptionsStoreIt)
+{
+    struct Read {
+        const char *what;
+        int pixelSize;
+        int pointSize;
+        int pixelsPerInch;
+        int height;
+    };
+    const Read reads[] = {
+        {"11 pixels", 11, 0, 96, -11},           {"11 pixels on any screen", 11, 0, 144, -11},
+        {"8 points at 96 dpi", 0, 8, 96, -11},   {"8 points at 144 dpi", 0, 8, 144, -16},
+        {"12 points at 96 dpi", 0, 12, 96, -16},
+    };
+    for (const auto &r : reads) {
+        QFont font(u"MS Sans Serif"_s);
+        if (r.pixelSize > 0)
+            font.setPixelSize(r.pixelSize);
+        else
+            font.setPointSize(r.pointSize);
+        EXPECT_EQ(FontHeight::of(font, r.pixelsPerInch), r.height) << r.what;
+    }
+
+    QFont eleven(u"MS Sans Serif"_s);
+    eleven.setPixelSize(11);
+    struct Given {
+        const char *what;
+        int height;
+        int pixelSize;
+    };
+    const Given givens[] = {
+        {"a character height", -16, 16},
+        {"the cell height of an 11-pixel font", QFontMetrics(eleven).height(), 11},
+        {"no height", 0, 11},
+    };
+    for (const auto &g : givens) {
+        QWidget widget;
+        widget.setFont(eleven);
+        FontHeight::apply(&widget, g.height);
+        EXPECT_EQ(widget.font().pixelSize(), g.pixelSize) << g.what;
+    }
+}
+
+TEST(CloseButton, RunsItsHandlerOnceItsFormHasClosedAndKeepsACaptionOfItsOwn)
+{
+    const auto form = TForm::create<TCloseButtonForm>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(form->BitBtn1->text(), u"&Fertig"_s);
+    EXPECT_EQ(form->BitBtn2->text(), u"&Schlie\u00DFen"_s);
+    EXPECT_FALSE(form->BitBtn1->icon().isNull());
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(form->visibleAtClicks, QList<bool>{false});
+    EXPECT_FALSE(form->isVisible());
 }
