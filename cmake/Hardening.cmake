@@ -1,19 +1,28 @@
-# The hardening Debian gives every package it builds, as dpkg-buildflags names it with every
-# feature on: stack protector, _FORTIFY_SOURCE, format checks, full RELRO with immediate
-# binding. Stack-clash protection and control-flow protection come on top, as newer dpkg
-# versions give them by default. Linux programs only; the cross build is for Windows.
+# The hardening Debian gives every package it builds for the architecture the programs are for,
+# as dpkg-buildflags names it with every feature on: stack protector, _FORTIFY_SOURCE, format
+# checks, full RELRO with immediate binding, and what newer dpkg versions add for the
+# architecture. Stack-clash and control-flow protection come on top wherever the compiler takes
+# them, as newer dpkg versions give them where the architecture has them. Linux programs only.
 if(WIN32 OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     return()
 endif()
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-if(NOT DPKG_BUILDFLAGS)
+find_program(DPKG_ARCHITECTURE dpkg-architecture)
+if(NOT DPKG_BUILDFLAGS OR NOT DPKG_ARCHITECTURE)
     message(WARNING "dpkg-buildflags is missing (package dpkg-dev): the programs are built without hardening")
     return()
 endif()
 
+# The Debian architecture of the compiler's target, which a cross build names.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
+                OUTPUT_VARIABLE KUBOLAN_TARGET_TRIPLET OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${DPKG_ARCHITECTURE} -t${KUBOLAN_TARGET_TRIPLET} -qDEB_HOST_ARCH
+                OUTPUT_VARIABLE KUBOLAN_DEB_HOST_ARCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
+                COMMAND_ERROR_IS_FATAL ANY)
+
 function(debian_buildflags name out)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
-                        ${DPKG_BUILDFLAGS} --get ${name}
+                        DEB_HOST_ARCH=${KUBOLAN_DEB_HOST_ARCH} ${DPKG_BUILDFLAGS} --get ${name}
                     OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     separate_arguments(flags UNIX_COMMAND "${flags}")
     # The build type chooses optimisation and debug information; Reproducible.cmake maps paths.
@@ -24,5 +33,15 @@ endfunction()
 debian_buildflags(CPPFLAGS cppflags)
 debian_buildflags(CXXFLAGS cxxflags)
 debian_buildflags(LDFLAGS ldflags)
-add_compile_options(${cppflags} ${cxxflags} -fstack-clash-protection -fcf-protection)
+include(CheckCXXCompilerFlag)
+foreach(flag -fstack-clash-protection -fcf-protection)
+    string(MAKE_C_IDENTIFIER "KUBOLAN_HAS${flag}" accepted)
+    check_cxx_compiler_flag(${flag} ${accepted})
+    if(${accepted} AND NOT "${cxxflags}" MATCHES "(^|;)${flag}(=|;|$)")
+        list(APPEND cxxflags ${flag})
+    endif()
+endforeach()
+list(JOIN cxxflags " " shown)
+message(STATUS "Hardening for ${KUBOLAN_DEB_HOST_ARCH}: ${shown}")
+add_compile_options(${cppflags} ${cxxflags})
 add_link_options(${ldflags})

@@ -15,6 +15,18 @@ find_package(Git QUIET)
 if(KUBOLAN_SOURCE_DATE_EPOCH STREQUAL "" AND GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
     execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                     OUTPUT_VARIABLE KUBOLAN_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE)
+    # A build tree reused after HEAD moves is configured again, and so dated by the new commit:
+    # HEAD names the branch, whose commit is in its loose ref or in the packed ones, and every
+    # move of HEAD is logged.
+    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --absolute-git-dir WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                    OUTPUT_VARIABLE git_dir OUTPUT_STRIP_TRAILING_WHITESPACE)
+    execute_process(COMMAND ${GIT_EXECUTABLE} symbolic-ref -q HEAD WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                    OUTPUT_VARIABLE head_ref OUTPUT_STRIP_TRAILING_WHITESPACE)
+    foreach(file HEAD ${head_ref} packed-refs logs/HEAD)
+        if(EXISTS ${git_dir}/${file})
+            set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${git_dir}/${file})
+        endif()
+    endforeach()
 endif()
 if(NOT KUBOLAN_SOURCE_DATE_EPOCH STREQUAL "")
     set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
