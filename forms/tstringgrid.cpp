@@ -153,23 +153,15 @@ void TStringGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
         TForm::showInClientArea(this, visualRect(index).translated(viewport()->pos()));
 }
 
-void TStringGrid::doItemsLayout()
-{
-    QTableView::doItemsLayout();
-    keepTopRowWhole();
-}
-
 QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
-    if (action != MovePageUp && action != MovePageDown)
-        return QTableView::moveCursor(action, modifiers);
-    // A page turns the first visible row and the current cell by the same number of whole rows.
+    // A page is the whole rows in view, by which keyPressEvent() has turned the view already.
     const QModelIndex current = currentIndex();
-    if (!current.isValid())
+    if ((action != MovePageUp && action != MovePageDown) || !current.isValid())
         return QTableView::moveCursor(action, modifiers);
-    const int page = action == MovePageDown ? wholeRowsInView() : -wholeRowsInView();
-    verticalScrollBar()->setValue(verticalScrollBar()->value() + page);
-    return m_cells->index(qBound(0, current.row() + page, m_cells->rowCount() - 1), current.column());
+    const int page = verticalScrollBar()->pageStep();
+    const int row = current.row() + (action == MovePageDown ? page : -page);
+    return m_cells->index(qBound(0, row, m_cells->rowCount() - 1), current.column());
 }
 
 QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIndex &index, const QEvent *event) const
@@ -184,18 +176,27 @@ QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIn
 void TStringGrid::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
-    if (dy != 0)
-        keepTopRowWhole();
+    if (dy == 0)
+        return;
+    if (const int shift = keepTopRowWhole(); shift != 0)
+        viewport()->scroll(0, shift);
 }
 
 void TStringGrid::updateGeometries()
 {
     QTableView::updateGeometries();
-    keepTopRowWhole();
+    if (keepTopRowWhole() != 0)
+        viewport()->update();
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent *event)
 {
+    // A page turns the first row in view and the current cell by the same number of whole rows.
+    const bool pageKey = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (pageKey && currentIndex().isValid()) {
+        QScrollBar *bar = verticalScrollBar();
+        bar->setValue(bar->value() + (event->key() == Qt::Key_PageDown ? bar->pageStep() : -bar->pageStep()));
+    }
     QTableView::keyPressEvent(event);
     // Every navigation key brings the current cell into view, also one that leaves the cell where
     // it is, which Qt passes on to the form.
@@ -291,25 +292,16 @@ void TStringGrid::followTheMouseOutside()
         selectionModel()->setCurrentIndex(under, QItemSelectionModel::ClearAndSelect);
 }
 
-void TStringGrid::keepTopRowWhole()
+int TStringGrid::keepTopRowWhole()
 {
     // At the end of its range Qt lines the last row up with the bottom edge, which cuts the
-    // first visible row; a grid scrolls by whole rows and leaves the rest at the bottom.
+    // first row in view; a grid scrolls by whole rows and leaves the rest at the bottom.
+    if (verticalScrollMode() != ScrollPerItem)
+        return 0;
     QHeaderView *rows = verticalHeader();
-    const int first = verticalScrollBar()->value();
-    if (verticalScrollMode() != ScrollPerItem || first < 0 || first >= rows->count())
-        return;
-    const int wanted = rows->sectionPosition(rows->logicalIndex(first));
-    const int shift = rows->offset() - wanted;
-    if (shift == 0)
-        return;
-    rows->setOffset(wanted);
-    viewport()->scroll(0, shift);
-}
-
-int TStringGrid::wholeRowsInView() const
-{
-    return qMax(1, viewport()->height() / qMax(1, verticalHeader()->defaultSectionSize()));
+    const int before = rows->offset();
+    rows->setOffsetToSectionPosition(verticalScrollBar()->value());
+    return before - rows->offset();
 }
 
 void TStringGrid::resizeCells(int cols, int rows, int fixedRows)

@@ -68,7 +68,6 @@ public:
 
     void keyboardSearch(const QString &search) override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
-    void doItemsLayout() override;
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -83,8 +82,8 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    void keepTopRowWhole();
-    int wholeRowsInView() const;
+    // How far the rows moved down.
+    int keepTopRowWhole();
     void followTheMouseOutside();
 
     void resizeCells(int cols, int rows, int fixedRows);

@@ -444,8 +444,13 @@ TEST_P(ScrollToTheEnd, LeavesTheFirstRowInViewWhole)
         press(Qt::Key_End, Qt::ControlModifier);
     } else if (how == "thumb") {
         dragTheThumbToTheEnd(bar());
-    } else {
+    } else if (how == "wheel") {
         wheelToTheEnd();
+    } else {
+        // A new desktop style lays the rows out again, already scrolled to the end.
+        dragTheThumbToTheEnd(bar());
+        QEvent styleChange(QEvent::StyleChange);
+        QApplication::sendEvent(&grid(), &styleChange);
     }
     QApplication::processEvents();
     ASSERT_GT(bar().maximum(), 0);
@@ -458,7 +463,8 @@ TEST_P(ScrollToTheEnd, LeavesTheFirstRowInViewWhole)
     EXPECT_EQ(grid().rowAt(0) + grid().fixedRows(), first);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByKeyThumbAndWheel, ScrollToTheEnd, ::testing::Values("Ctrl+End", "thumb", "wheel"));
+INSTANTIATE_TEST_SUITE_P(ByKeyThumbAndWheel, ScrollToTheEnd,
+                         ::testing::Values("Ctrl+End", "thumb", "wheel", "thumb, then a new style"));
 
 // However little of the window the screen holds, as opened, maximized or shrunk by hand, the
 // window stays inside the screen's free area, and keys, the wheel and the scroll bars bring the
@@ -921,6 +927,22 @@ TEST_P(OnThePalette, HeadingShowsTheGridsColourBeyondTheLastColumn)
     ASSERT_LT(last.right() + 1, header.geometry().right()) << "no strip beyond the last column";
     const QPoint strip(last.right() + 2, last.center().y());
     EXPECT_EQ(shot.pixelColor(grid().mapTo(form.get(), strip)), grid().palette().color(QPalette::Base));
+}
+
+TEST_F(MainWindow, HeadingShowsTheGridsColourBeyondTheLastColumnOnTheLeftFromRightToLeft)
+{
+    grid().setLayoutDirection(Qt::RightToLeft);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid().cellRect(11, 0).left() < grid().cellRect(0, 0).left(); }, 2000))
+        << "the columns are not laid out from right to left";
+    const QImage shot = screenshot();
+    const QRect last = grid().cellRect(11, 0);
+    const QRect first = grid().cellRect(0, 0);
+    ASSERT_GT(last.left(), grid().horizontalHeader()->geometry().left()) << "no strip beyond the last column";
+    const int y = last.center().y();
+    EXPECT_EQ(shot.pixelColor(grid().mapTo(form.get(), QPoint(last.left() - 2, y))),
+              grid().palette().color(QPalette::Base));
+    EXPECT_EQ(shot.pixelColor(grid().mapTo(form.get(), QPoint(first.right() - 4, y))), QColor(255, 255, 0))
+        << "the first column's heading is painted over";
 }
 
 TEST_P(OnThePalette, CountsAreReadableOnTheCells)
