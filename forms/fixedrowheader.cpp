@@ -3,6 +3,7 @@
 #include "contrast.h"
 
 #include <QPainter>
+#include <QStyle>
 
 FixedRowHeader::FixedRowHeader(QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent)
@@ -41,12 +42,13 @@ QSize FixedRowHeader::sizeHint() const
 void FixedRowHeader::paintEvent(QPaintEvent *event)
 {
     QHeaderView::paintEvent(event);
-    // Beyond the last cell the heading shows the grid's own colour, as the rows below it do.
-    const int last = count() > 0 ? logicalIndex(count() - 1) : -1;
-    const int end = last >= 0 ? sectionViewportPosition(last) + sectionSize(last) : 0;
-    if (end < viewport()->width()) {
+    // Beyond the last cell the heading shows the grid's own colour, as the rows below it do: on the
+    // right, or on the left where the grid is laid out from right to left.
+    const int end = length() - offset();
+    const QRect area = viewport()->rect();
+    if (end < area.width()) {
         QPainter painter(viewport());
-        painter.fillRect(QRect(end, 0, viewport()->width() - end, viewport()->height()),
+        painter.fillRect(QStyle::visualRect(layoutDirection(), area, area.adjusted(end, 0, 0, 0)),
                          palette().color(QPalette::Base));
     }
 }
