@@ -52,15 +52,15 @@ void CellTextModel::announceChanges()
         return;
     if (changed.top() < m_fixedRows)
         emit headerDataChanged(Qt::Horizontal, changed.left(), changed.right());
-    const int top = qMax(changed.top(), m_fixedRows) - m_fixedRows;
-    const int bottom = changed.bottom() - m_fixedRows;
+    const int top = modelRow(qMax(changed.top(), m_fixedRows));
+    const int bottom = modelRow(changed.bottom());
     if (top <= bottom)
         emit dataChanged(index(top, changed.left()), index(bottom, changed.right()), {Qt::DisplayRole, Qt::EditRole});
 }
 
 int CellTextModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rows - m_fixedRows;
+    return parent.isValid() ? 0 : modelRow(m_rows);
 }
 
 int CellTextModel::columnCount(const QModelIndex &parent) const
@@ -72,14 +72,14 @@ QVariant CellTextModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return cell(index.column(), index.row() + m_fixedRows);
+    return cell(index.column(), gridRow(index.row()));
 }
 
 bool CellTextModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (!m_editable || role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return false;
-    setCell(index.column(), index.row() + m_fixedRows, value.toString());
+    setCell(index.column(), gridRow(index.row()), value.toString());
     return true;
 }
 
@@ -88,7 +88,7 @@ QVariant CellTextModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && m_fixedRows > 0)
         return cell(section, 0);
     if (orientation == Qt::Vertical && role == Qt::DisplayRole)
-        return section + m_fixedRows;
+        return gridRow(section);
     return {};
 }
 

@@ -5,8 +5,9 @@
 #include <QRect>
 #include <QString>
 
-// The texts of a grid of cells. Rows above fixedRows() form the heading and are
-// offered as horizontal header data; the model's rows are the grid rows below them.
+// The texts of a grid of cells, addressed column first by grid rows, which count from the
+// heading's. Grid rows above fixedRows() form the heading and are offered as horizontal
+// header data; the model's rows are the grid rows below them.
 class CellTextModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -15,9 +16,11 @@ public:
     explicit CellTextModel(QObject *parent = nullptr);
 
     void resize(int cols, int rows, int fixedRows);
-    int cols() const { return m_cols; }
-    int rows() const { return m_rows; }
+    int gridColCount() const { return m_cols; }
+    int gridRowCount() const { return m_rows; }
     int fixedRows() const { return m_fixedRows; }
+    int modelRow(int gridRow) const { return gridRow - m_fixedRows; }
+    int gridRow(int modelRow) const { return modelRow + m_fixedRows; }
 
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString &text);

@@ -7,7 +7,8 @@
 
 // The heading row of a string grid: flat cells in one colour, texts 2 pixels in,
 // 1-pixel lines, neither clickable nor movable. It stays in place while the rows
-// scroll because it is the view's horizontal header, which scrolls only sideways.
+// scroll because it is the view's horizontal header, which follows only the view's
+// horizontal scroll bar.
 class FixedRowHeader : public QHeaderView
 {
     Q_OBJECT

@@ -177,11 +177,9 @@ QMetaMethod TForm::handler(const QString &name, const QObject *control, const ch
 
 void TForm::scaleToScreen()
 {
-    // Fonts follow the screen's pixels per inch, then every place and size
-    // follows the font's new text height. Where Qt itself scales, by a factor the user
-    // set, that factor alone scales the form: the pixels per inch the screen then reports
-    // are Qt's logical ones, divided by some of its factors and not by others, and
-    // following them would scale the form a second time.
+    // Fonts follow the screen's pixels per inch, then every place and size follows the font's
+    // new text height. Where Qt scales by a factor of its own (a device pixel ratio other than 1),
+    // that factor alone scales the form; following the screen as well would scale it twice.
     const int screenPixelsPerInch = qRound(screen()->logicalDotsPerInchY());
     if (m_pixelsPerInch <= 0 || m_textHeight <= 0 || screenPixelsPerInch == m_pixelsPerInch
         || !qFuzzyCompare(screen()->devicePixelRatio(), 1.0))

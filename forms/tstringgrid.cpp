@@ -54,22 +54,22 @@ QString TStringGrid::cell(int col, int row) const
 
 int TStringGrid::colCount() const
 {
-    return m_cells->cols();
+    return m_cells->gridColCount();
 }
 
 void TStringGrid::setColCount(int count)
 {
-    resizeCells(count, m_cells->rows(), m_cells->fixedRows());
+    resizeCells(count, m_cells->gridRowCount(), m_cells->fixedRows());
 }
 
 int TStringGrid::rowCount() const
 {
-    return m_cells->rows();
+    return m_cells->gridRowCount();
 }
 
 void TStringGrid::setRowCount(int count)
 {
-    resizeCells(m_cells->cols(), count, m_cells->fixedRows());
+    resizeCells(m_cells->gridColCount(), count, m_cells->fixedRows());
 }
 
 void TStringGrid::setFixedCols(int count)
@@ -83,11 +83,16 @@ int TStringGrid::fixedRows() const
     return m_cells->fixedRows();
 }
 
+int TStringGrid::gridRow(int viewRow) const
+{
+    return m_cells->gridRow(viewRow);
+}
+
 void TStringGrid::setFixedRows(int count)
 {
     if (count > 1)
         qWarning("TStringGrid %s: at most one fixed row is supported", qPrintable(objectName()));
-    resizeCells(m_cells->cols(), m_cells->rows(), qBound(0, count, 1));
+    resizeCells(m_cells->gridColCount(), m_cells->gridRowCount(), qBound(0, count, 1));
 }
 
 void TStringGrid::setDefaultColWidth(int width)
@@ -137,7 +142,7 @@ QRect TStringGrid::cellRect(int col, int row) const
         return {heading.left() + m_heading->sectionViewportPosition(col), heading.top(), m_heading->sectionSize(col),
                 heading.height()};
     }
-    return visualRect(m_cells->index(row - fixedRows(), col)).translated(viewport()->pos());
+    return visualRect(m_cells->index(m_cells->modelRow(row), col)).translated(viewport()->pos());
 }
 
 void TStringGrid::keyboardSearch(const QString & /*search*/)

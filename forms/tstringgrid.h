@@ -63,6 +63,8 @@ public:
 
     void changeScale(int numerator, int denominator) override;
 
+    // The grid row, counted from the heading's, of a row of the view, which counts from the first below it.
+    int gridRow(int viewRow) const;
     // The place of a cell in the grid's own coordinates, heading rows included.
     QRect cellRect(int col, int row) const;
 

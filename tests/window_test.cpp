@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -40,6 +41,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -134,11 +136,22 @@ protected:
                           grid().cellRect(col, row).center() - grid().viewport()->pos());
     }
 
-    // What the X server shows of the window, not what the widgets would paint, in device pixels.
+    // What the window system shows of the window, not what the widgets would paint, in device
+    // pixels, once the paints under way have reached it: two grabs agree that are further apart
+    // than a frame, within which the window asks for what its widgets have pending.
     QImage deviceScreenshot() const
     {
-        QTest::qWait(50);
-        return form->screen()->grabWindow(form->winId()).toImage();
+        const auto grab = [this] { return form->screen()->grabWindow(form->winId()).toImage(); };
+        QImage shot = grab();
+        for (QDeadlineTimer deadline(2000); !deadline.hasExpired();) {
+            QTest::qWait(25);
+            QImage next = grab();
+            if (next == shot)
+                return next;
+            shot = std::move(next);
+        }
+        ADD_FAILURE() << "the window's picture kept changing for 2 s";
+        return shot;
     }
 
     // The same, one pixel for each of the form's own, so that places can be read in the form's terms
@@ -159,7 +172,7 @@ protected:
         return QRectF(QPointF(inForm.topLeft()) * ratio, QSizeF(inForm.size()) * ratio).toAlignedRect();
     }
 
-    int currentRow() const { return grid().currentIndex().row() + grid().fixedRows(); }
+    int currentRow() const { return grid().gridRow(grid().currentIndex().row()); }
 
     bool currentCellInView() const
     {
@@ -393,16 +406,16 @@ TEST_F(MainWindow, CurrentCellMovesByKeyboardAndMouseWithoutRangeSelection)
     grid().setFocus();
     clickCell(2, 5);
     EXPECT_EQ(grid().currentIndex().column(), 2);
-    EXPECT_EQ(grid().currentIndex().row() + grid().fixedRows(), 5);
+    EXPECT_EQ(currentRow(), 5);
     press(Qt::Key_Down);
     press(Qt::Key_Right);
     EXPECT_EQ(grid().currentIndex().column(), 3);
-    EXPECT_EQ(grid().currentIndex().row() + grid().fixedRows(), 6);
+    EXPECT_EQ(currentRow(), 6);
     press(Qt::Key_Down, Qt::ShiftModifier);
     clickCell(6, 9, Qt::ShiftModifier);
     EXPECT_EQ(grid().selectionModel()->selectedIndexes().size(), 1);
     press(Qt::Key_Up, Qt::NoModifier);
-    EXPECT_EQ(grid().currentIndex().row() + grid().fixedRows(), 8);
+    EXPECT_EQ(currentRow(), 8);
 }
 
 TEST_F(MainWindow, HeadingRowStaysInPlaceWhileTheTableScrolls)
@@ -460,7 +473,7 @@ TEST_P(ScrollToTheEnd, LeavesTheFirstRowInViewWhole)
     const int first = 67 - wholeRows;
     EXPECT_EQ(grid().cellRect(0, first).top(), grid().viewport()->y()) << "row " << first << " is cut";
     EXPECT_EQ(grid().cellRect(0, 66).bottom() - grid().viewport()->y(), wholeRows * rowHeight - 1);
-    EXPECT_EQ(grid().rowAt(0) + grid().fixedRows(), first);
+    EXPECT_EQ(grid().gridRow(grid().rowAt(0)), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByKeyThumbAndWheel, ScrollToTheEnd,
@@ -701,8 +714,8 @@ TEST_F(MainWindow, HoldingTheButtonOutsideTheRowsKeepsScrolling)
     EXPECT_EQ(grid().currentIndex().row(), bar.value());
     QTest::mouseRelease(view, Qt::LeftButton, {}, above);
     const int released = bar.value();
-    QTest::qWait(300);
-    EXPECT_EQ(bar.value(), released) << "it went on scrolling after the button came up";
+    EXPECT_FALSE(QTest::qWaitFor([&] { return bar.value() != released; }, 300))
+        << "it went on scrolling after the button came up";
 }
 
 TEST_F(MainWindow, CtrlNeverTakesTheMarkOffTheCurrentCell)
@@ -1102,9 +1115,9 @@ TEST_F(MainWindow, AssistiveTechnologyReadsEveryCellAndHeading)
     EXPECT_EQ(table->rowCount(), 66);
     const MemoryGrid expected = expectedAfterGenerate();
     for (int col = 0; col < 12; ++col)
-        for (int row = 1; row < 67; ++row)
-            EXPECT_EQ(table->cellAt(row - 1, col)->text(QAccessible::Name), expected.cell(col, row))
-                << col << "," << row;
+        for (int row = 0; row < table->rowCount(); ++row)
+            EXPECT_EQ(table->cellAt(row, col)->text(QAccessible::Name), expected.cell(col, grid().gridRow(row)))
+                << col << "," << grid().gridRow(row);
     EXPECT_EQ(table->columnDescription(0), u" Summe k"_s);
     EXPECT_EQ(table->columnDescription(11), u" 11 W\u00FCrfel"_s);
 }
