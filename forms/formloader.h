@@ -21,7 +21,7 @@ public:
 
 private:
     class NoLibraryPaths;
-    FormLoader(QWidget *form, const NoLibraryPaths &);
+    FormLoader(QWidget *form, const NoLibraryPaths &whileConstructed);
 
     void fail(const QString &why);
 

@@ -95,8 +95,9 @@ QRect TLabel::captionRect(Qt::Alignment aligned) const
     if (indented < 0 && frameWidth() > 0)
         indented = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
     if (indented > 0) {
-        rect.adjust(aligned & Qt::AlignLeft ? indented : 0, aligned & Qt::AlignTop ? indented : 0,
-                    aligned & Qt::AlignRight ? -indented : 0, aligned & Qt::AlignBottom ? -indented : 0);
+        const auto by = [&](Qt::AlignmentFlag edge, int amount) { return aligned.testFlag(edge) ? amount : 0; };
+        rect.adjust(by(Qt::AlignLeft, indented), by(Qt::AlignTop, indented), by(Qt::AlignRight, -indented),
+                    by(Qt::AlignBottom, -indented));
     }
     return rect;
 }
