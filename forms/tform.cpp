@@ -95,6 +95,7 @@ void TForm::load()
     // The screen at the stored place is the one the form is scaled for and placed on.
     if (QScreen *atPlace = QGuiApplication::screenAt(QPoint(m_left, m_top)))
         setScreen(atPlace);
+    fontsInPixels();
     scaleToScreen();
     fitClientAreaToControls();
     placeOnScreen();
@@ -173,6 +174,19 @@ QMetaMethod TForm::handler(const QString &name, const QObject *control, const ch
     }
     throw FormError(u"%1: %2.%3 names the handler %4, which %1 does not have"_s.arg(
         QLatin1StringView(meta->className()), control->objectName(), QLatin1StringView(eventName), name));
+}
+
+void TForm::fontsInPixels()
+{
+    // A size in points is the character height it has at the description's pixels per inch, so
+    // that it scales as heights in pixels do, whoever scales the form; Qt alone would draw it at
+    // the screen's logical pixels per inch.
+    QList<QWidget *> widgets = m_clientArea->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    widgets.prepend(this);
+    for (QWidget *widget : widgets) {
+        if (widget->testAttribute(Qt::WA_SetFont) && widget->font().pixelSize() <= 0)
+            FontHeight::apply(widget, FontHeight::of(widget->font(), m_pixelsPerInch));
+    }
 }
 
 void TForm::scaleToScreen()

@@ -61,6 +61,7 @@ private:
     void fitClientAreaToControls();
     void bindFields();
     void bindEvents();
+    void fontsInPixels();
     void scaleToScreen();
     void placeOnScreen();
     QMetaMethod handler(const QString &name, const QObject *control, const char *eventName) const;
