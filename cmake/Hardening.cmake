@@ -7,18 +7,10 @@ if(WIN32 OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     return()
 endif()
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-find_program(DPKG_ARCHITECTURE dpkg-architecture)
-if(NOT DPKG_BUILDFLAGS OR NOT DPKG_ARCHITECTURE)
+if(NOT DPKG_BUILDFLAGS OR KUBOLAN_DEB_HOST_ARCH STREQUAL "")
     message(WARNING "dpkg-buildflags is missing (package dpkg-dev): the programs are built without hardening")
     return()
 endif()
-
-# The Debian architecture of the compiler's target, which a cross build names.
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
-                OUTPUT_VARIABLE KUBOLAN_TARGET_TRIPLET OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${DPKG_ARCHITECTURE} -t${KUBOLAN_TARGET_TRIPLET} -qDEB_HOST_ARCH
-                OUTPUT_VARIABLE KUBOLAN_DEB_HOST_ARCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
-                COMMAND_ERROR_IS_FATAL ANY)
 
 function(debian_buildflags name out)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all

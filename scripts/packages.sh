@@ -1,9 +1,12 @@
 # Shared by the scripts: the Debian packages the build, the tests and the program need,
 # and a way to install the missing ones. Source it; do not run it.
 
+# The libraries the program builds against, for the build machine here, and for another
+# architecture in a cross build (cross_packages).
+library_packages=(qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev libvulkan-dev)
 build_packages=(
     cmake g++ make
-    qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev libvulkan-dev
+    "${library_packages[@]}"
     libgtest-dev
     fonts-liberation2
     clang-format clang-tidy cppcheck
@@ -16,6 +19,28 @@ windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine n
     openssl)
 display_packages=(xvfb xauth openbox wmctrl xdotool x11-xserver-utils x11-utils imagemagick
     qt6-gtk-platformtheme gnome-themes-extra)
+
+# The Debian architecture of a GNU triplet, such as arm64 for aarch64-linux-gnu.
+debian_architecture() {
+    local architecture
+    architecture=$(dpkg-architecture -t"$1" -qDEB_HOST_ARCH 2>/dev/null) && [ -n "$architecture" ] || {
+        echo "$1 is no GNU triplet that Debian knows (dpkg-architecture -L lists its architectures)" >&2
+        exit 1
+    }
+    echo "$architecture"
+}
+
+# What a cross build for another Linux architecture needs, by its GNU triplet: Debian's cross
+# compiler, the libraries for that architecture with the plugins that its tests load, GoogleTest's
+# sources, and qemu-user, which runs its programs. Prints a package a line.
+cross_packages() {
+    local triplet=$1 architecture package
+    architecture=$(debian_architecture "$triplet") || exit 1
+    printf '%s\n' "g++-$triplet" qemu-user-static googletest
+    for package in "${library_packages[@]}" qt6-qpa-plugins qt6-gtk-platformtheme; do
+        echo "$package:$architecture"
+    done
+}
 
 # Prints the packages that are neither installed nor provided by an installed package (Debian 13's
 # qt6-base-dev provides libqt6opengl6-dev, for one).
@@ -37,6 +62,15 @@ ensure_packages() {
         echo "Missing Debian packages: ${missing[*]}. Install them as root (apt-get install ${missing[*]}) and run again." >&2
         exit 1
     fi
+    # Packages of another architecture come from it once dpkg knows it.
+    local architecture
+    for architecture in $(printf '%s\n' "${missing[@]}" | sed -n 's/^[^:]*://p' | sort -u); do
+        if [ "$architecture" != "$(dpkg --print-architecture)" ] \
+            && ! dpkg --print-foreign-architectures | grep -qxF "$architecture"; then
+            echo "== Adding the architecture $architecture to dpkg"
+            dpkg --add-architecture "$architecture"
+        fi
+    done
     echo "== Installing ${missing[*]}"
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
@@ -50,6 +84,21 @@ build() {
     cmake -S "$root" -B "$root/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
     echo "== Building in $dir"
     cmake --build "$root/$dir" -j"$(nproc)" -- --no-print-directory >/dev/null
+}
+
+# Where the build machine's Qt keeps its CMake packages, for the tools of a cross build.
+host_qt_cmake_dir() {
+    echo "/usr/lib/$(dpkg-architecture -qDEB_BUILD_MULTIARCH)/cmake"
+}
+
+# Cross-builds for another Linux architecture in DIR with Debian's cross compiler for the GNU
+# triplet, its multiarch libraries and the build machine's Qt tools:
+# build_cross DIR TRIPLET [CMAKE_ARGS...]
+build_cross() {
+    local dir=$1 triplet=$2
+    shift 2
+    build "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/linux-cross.cmake" -DKUBOLAN_CROSS_TRIPLET="$triplet" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$(host_qt_cmake_dir)" "$@"
 }
 
 # The Qt kit for MinGW-w64 named by KUBOLAN_QT_MINGW: an unpacked folder, or its tarball,
@@ -81,5 +130,5 @@ build_windows() {
     # Build tools of the cross build run under Wine, in a prefix of the build's own.
     export KUBOLAN_WINE_PREFIXES=$root/$dir/wine
     build "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$kit" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_BUILD_MULTIARCH)/cmake" "$@"
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$(host_qt_cmake_dir)" "$@"
 }

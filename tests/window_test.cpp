@@ -18,7 +18,6 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -33,6 +32,10 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+#else
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
@@ -112,11 +115,20 @@ bool sendWheelNotches(QPoint at, bool across, int notches)
     return (!across || SendInput(1, &alt, sizeof alt) == 1) && sent;
 #else
     // The server takes the motion before the clicks; --sync would wait for a motion that a
-    // pointer already there never makes.
-    return QProcess::execute(u"xdotool"_s,
-                             {u"mousemove"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s,
-                              u"--repeat"_s, QString::number(notches), u"--delay"_s, u"5"_s, across ? u"7"_s : u"5"_s})
-        == 0;
+    // pointer already there never makes. Started by posix_spawn, since QProcess cannot start a
+    // program under qemu-user, which lacks the clone() that Qt asks for.
+    std::vector<std::string> words = {"xdotool", "mousemove",       std::to_string(at.x()),  std::to_string(at.y()),
+                                      "click",   "--repeat",        std::to_string(notches), "--delay",
+                                      "5",       across ? "7" : "5"};
+    std::vector<char *> argv;
+    for (std::string &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv.front(), nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 #endif
 }
 
