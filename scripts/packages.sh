@@ -13,8 +13,10 @@ build_packages=(
     desktop-file-utils appstream dpkg-dev file
 )
 # Debian's own checks of the packages: policy, hardening, what differs between two builds, and git,
-# which clones the sources for those builds; and a Qt Designer plugin, which forms must not load.
-check_packages=(lintian devscripts diffoscope-minimal git designer-qt6)
+# which clones the sources for those builds; and a Qt Designer plugin, which forms must not load
+# (Debian 13's Qt Designer brings none).
+designer_plugin_package=libqscintilla2-qt6-designer
+check_packages=(lintian devscripts diffoscope-minimal git "$designer_plugin_package")
 windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis icoutils xz-utils osslsigncode
     openssl)
 display_packages=(xvfb xauth openbox wmctrl xdotool x11-xserver-utils x11-utils imagemagick
@@ -31,13 +33,13 @@ debian_architecture() {
 }
 
 # What a cross build for another Linux architecture needs, by its GNU triplet: Debian's cross
-# compiler, the libraries for that architecture with the plugins that its tests load, GoogleTest's
-# sources, and qemu-user, which runs its programs. Prints a package a line.
+# compiler, the libraries for that architecture with the plugins that its tests load or leave alone,
+# GoogleTest's sources, and qemu-user, which runs its programs. Prints a package a line.
 cross_packages() {
     local triplet=$1 architecture package
     architecture=$(debian_architecture "$triplet") || exit 1
     printf '%s\n' "g++-$triplet" qemu-user-static googletest
-    for package in "${library_packages[@]}" qt6-qpa-plugins qt6-gtk-platformtheme; do
+    for package in "${library_packages[@]}" qt6-qpa-plugins qt6-gtk-platformtheme "$designer_plugin_package"; do
         echo "$package:$architecture"
     done
 }
