@@ -37,7 +37,12 @@ QtMessageHandler forwardMessage = nullptr;
 void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
-        startupMessages.append({type, context.file, context.function, context.category, context.line, message});
+        startupMessages.append({.type = type,
+                                .file = context.file,
+                                .function = context.function,
+                                .category = context.category,
+                                .line = context.line,
+                                .message = message});
         return;
     }
     const QString reason = startupMessages.isEmpty() ? message.section(u'\n', 0, 0) : startupMessages.first().message;

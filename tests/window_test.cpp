@@ -149,20 +149,22 @@ protected:
     }
 
     // What the window system shows of the window, not what the widgets would paint, in device
-    // pixels, once the paints under way have reached it: two grabs agree that are further apart
-    // than a frame, within which the window asks for what its widgets have pending.
+    // pixels, once the paints under way have reached it: three grabs agree, each further from the
+    // last than a frame of the window's repaints (60 a second) and of the style's animations (30).
     QImage deviceScreenshot() const
     {
         const auto grab = [this] { return form->screen()->grabWindow(form->winId()).toImage(); };
         QImage shot = grab();
-        for (QDeadlineTimer deadline(2000); !deadline.hasExpired();) {
-            QTest::qWait(25);
+        int alike = 0;
+        for (QDeadlineTimer deadline(3000); !deadline.hasExpired();) {
+            QTest::qWait(40);
             QImage next = grab();
-            if (next == shot)
+            alike = next == shot ? alike + 1 : 0;
+            if (alike == 2)
                 return next;
             shot = std::move(next);
         }
-        ADD_FAILURE() << "the window's picture kept changing for 2 s";
+        ADD_FAILURE() << "the window's picture kept changing for 3 s";
         return shot;
     }
 
@@ -393,7 +395,9 @@ TEST_F(MainWindow, ClickFillsTheTableAndASecondClickChangesNothing)
     EXPECT_GT(darkPixels(first), 20);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     EXPECT_EQ(differences(grid(), expectedAfterGenerate()), "");
-    EXPECT_EQ(deviceScreenshot(), first);
+    // The table's pixels; the dots of Windows' focus frame on the button shift between repaints.
+    const QRect table = devicePixels(QRect(grid().mapTo(form.get(), QPoint()), grid().size()));
+    EXPECT_TRUE(deviceScreenshot().copy(table) == first.copy(table)) << "the table looks different";
 }
 
 TEST_F(MainWindow, TypingIntoTheGridChangesNoText)
@@ -1076,7 +1080,7 @@ TEST(Label, LaysOutItsCaptionAsQLabelDoes)
     struct Case {
         const char *what;
         std::function<void(QLabel &)> set;
-        std::function<void(TLabel &)> own = [](TLabel &) {};
+        std::function<void(TLabel &)> own;
     };
     const Case cases[] = {
         {"plain", [](QLabel &) {}},
@@ -1111,7 +1115,8 @@ TEST(Label, LaysOutItsCaptionAsQLabelDoes)
             each->setGeometry(0, 0, 240, 60);
             c.set(*each);
         }
-        c.own(label);
+        if (c.own)
+            c.own(label);
         EXPECT_TRUE(label.grab().toImage() == expected.grab().toImage());
     }
 }
