@@ -47,11 +47,19 @@ cross_packages() {
 # Prints the packages that are neither installed nor provided by an installed package (Debian 13's
 # qt6-base-dev provides libqt6opengl6-dev, for one).
 missing_packages() {
-    local package provided
+    local package provided native statuses
     provided=$(dpkg-query -W -f='${db:Status-Abbrev} ${Provides}\n' 2>/dev/null \
         | awk '$1 == "ii" { $1 = ""; print }' | tr ',' '\n' | awk '{ print $1 }')
+    native=$(dpkg --print-architecture)
     for package in "$@"; do
-        [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" = "install ok installed" ] && continue
+        # A name without an architecture is the machine's own, or one for every architecture; a
+        # package installed for two architectures answers once for each.
+        if [[ $package == *:* ]]; then
+            [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" = "install ok installed" ] && continue
+        else
+            statuses=$(dpkg-query -W -f='${Status} ${Architecture}\n' "$package" 2>/dev/null || true)
+            grep -qxE "install ok installed ($native|all)" <<<"$statuses" && continue
+        fi
         grep -qxF "$package" <<<"$provided" || echo "$package"
     done
 }
