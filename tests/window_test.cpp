@@ -1080,7 +1080,7 @@ TEST(Label, LaysOutItsCaptionAsQLabelDoes)
     struct Case {
         const char *what;
         std::function<void(QLabel &)> set;
-        std::function<void(TLabel &)> own;
+        std::function<void(TLabel &)> own = {};
     };
     const Case cases[] = {
         {"plain", [](QLabel &) {}},
