@@ -72,11 +72,12 @@ ensure_packages() {
         echo "Missing Debian packages: ${missing[*]}. Install them as root (apt-get install ${missing[*]}) and run again." >&2
         exit 1
     fi
-    # Packages of another architecture come from it once dpkg knows it.
-    local architecture
+    # Packages of another architecture come from it once dpkg knows it. The list is read whole
+    # before it is searched: grep -q ending a pipe early would fail it under pipefail.
+    local architecture foreign
+    foreign=$(dpkg --print-foreign-architectures)
     for architecture in $(printf '%s\n' "${missing[@]}" | sed -n 's/^[^:]*://p' | sort -u); do
-        if [ "$architecture" != "$(dpkg --print-architecture)" ] \
-            && ! dpkg --print-foreign-architectures | grep -qxF "$architecture"; then
+        if [ "$architecture" != "$(dpkg --print-architecture)" ] && ! grep -qxF "$architecture" <<<"$foreign"; then
             echo "== Adding the architecture $architecture to dpkg"
             dpkg --add-architecture "$architecture"
         fi
