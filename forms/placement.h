@@ -2,6 +2,9 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
+
+#include <numeric>
 
 // Where a window's frame goes on an area too small for its stored place: moved
 // only as far as needed to lie inside from left to right and from top to bottom;
@@ -15,4 +18,13 @@ inline QPoint placeInside(const QRect &frame, const QRect &area)
     };
     return {fit(frame.x(), frame.width(), area.x(), area.width()),
             fit(frame.y(), frame.height(), area.y(), area.height())};
+}
+
+// The largest size up to a window's that spans whole device pixels at a device pixel ratio, in
+// logical pixels: at 1.25 a multiple of 4 each way, at 1.5 of 2. Ratios are taken as compositors
+// give them, in 120ths.
+inline QSize wholeDevicePixels(const QSize &size, qreal ratio)
+{
+    const int step = 120 / std::gcd(120, qRound(ratio * 120));
+    return {size.width() - size.width() % step, size.height() - size.height() % step};
 }

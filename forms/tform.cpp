@@ -232,6 +232,21 @@ void TForm::fitFrame()
     resize(m_outerSize.shrunkBy(frame));
 }
 
+void TForm::keepWholeDevicePixels()
+{
+    // A Wayland compositor sizes windows in logical pixels and scales each one's buffer, of whole
+    // device pixels, to that size: under a fractional scale only a window of whole device pixels
+    // is shown pixel for pixel rather than resampled, which blurs every line and letter. A size the
+    // compositor offers is the most a window may take, and a maximized one is taken as it is.
+    if (!isVisible() || !QGuiApplication::platformName().startsWith(u"wayland"_s)
+        || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QSize surface = frameGeometry().size();
+    const QSize whole = wholeDevicePixels(surface, devicePixelRatio());
+    if (whole != surface)
+        resize(size() - (surface - whole));
+}
+
 bool TForm::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
@@ -241,6 +256,12 @@ bool TForm::event(QEvent *event)
         setAttribute(Qt::WA_KeyboardFocusChange);
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
         fitFrame();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (event->type() == QEvent::DevicePixelRatioChange)
+        keepWholeDevicePixels();
+#endif
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        keepWholeDevicePixels();
     return handled;
 }
 

@@ -66,6 +66,7 @@ private:
     void placeOnScreen();
     QMetaMethod handler(const QString &name, const QObject *control, const char *eventName) const;
     void fitFrame();
+    void keepWholeDevicePixels();
 
     int m_left = 0;
     int m_top = 0;

@@ -21,6 +21,8 @@ windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine n
     openssl)
 display_packages=(xvfb xauth openbox wmctrl xdotool x11-xserver-utils x11-utils imagemagick
     qt6-gtk-platformtheme gnome-themes-extra)
+# A headless Wayland compositor for the tests, its screenshots and typed keys, and Qt's Wayland plugin.
+wayland_packages=(sway grim wtype qt6-wayland)
 
 # The Debian architecture of a GNU triplet, such as arm64 for aarch64-linux-gnu.
 debian_architecture() {

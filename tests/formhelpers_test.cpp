@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(Contrast, RatiosAreThoseOfWcag)
 {
     struct Case {
@@ -69,6 +71,27 @@ TEST(Placement, MovesTheFrameOnlyAsFarAsTheAreaNeeds)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(placeInside(frame, c.area), c.place);
+    }
+}
+
+TEST(Placement, SizesSpanWholeDevicePixelsAtACompositorsScale)
+{
+    struct Case {
+        qreal ratio;
+        QSize size;
+        QSize whole;
+    };
+    const Case cases[] = {
+        {1.0, {1142, 890}, {1142, 890}},   {2.0, {1142, 890}, {1142, 890}},  {1.25, {1142, 890}, {1140, 888}},
+        {1.5, {1142, 890}, {1142, 890}},   {1.5, {1141, 889}, {1140, 888}},  {1.75, {1143, 891}, {1140, 888}},
+        {1.25, {1140, 888}, {1140, 888}},  {2.5, {1141, 889}, {1140, 888}},  {1.0 + 1.0 / 120, {241, 240}, {240, 240}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ratio);
+        const QSize whole = wholeDevicePixels(c.size, c.ratio);
+        EXPECT_EQ(whole, c.whole);
+        EXPECT_DOUBLE_EQ(whole.width() * c.ratio, std::round(whole.width() * c.ratio));
+        EXPECT_DOUBLE_EQ(whole.height() * c.ratio, std::round(whole.height() * c.ratio));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Unit1.h"
+#include "compositor.h"
 
 #include <QTest>
 
@@ -18,7 +19,12 @@ protected:
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        // Not qWaitForWindowActive, which Qt 6.4 refuses on Wayland, where a compositor activates windows.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->isActiveWindow(); })) << "the window never became active";
+        if (Compositor::isWayland()) {
+            ASSERT_TRUE(QTest::qWaitFor([] { return !Compositor::windowPlace().isEmpty(); }))
+                << "sway never showed the window";
+        }
     }
 
     std::unique_ptr<TForm1> form;

@@ -1,3 +1,4 @@
+#include "compositor.h"
 #include "contrast.h"
 #include "expectedgrid.h"
 #include "fontheight.h"
@@ -153,7 +154,18 @@ protected:
     // last than a frame of the window's repaints (60 a second) and of the style's animations (30).
     QImage deviceScreenshot() const
     {
-        const auto grab = [this] { return form->screen()->grabWindow(form->winId()).toImage(); };
+        const auto grab = [this] {
+            if (!Compositor::isWayland())
+                return form->screen()->grabWindow(form->winId()).toImage();
+            // From the compositor's own picture of its output, where the window's pixels are.
+            const QImage output = Compositor::outputPixels();
+            const QRect place = Compositor::windowPlace();
+            const qreal ratio = form->devicePixelRatio();
+            const auto device = [ratio](int logical) { return qRound(logical * ratio); };
+            EXPECT_FALSE(output.isNull()) << "grim took no screenshot of the output";
+            EXPECT_FALSE(place.isEmpty()) << "sway shows no window of this program";
+            return output.copy(device(place.x()), device(place.y()), device(place.width()), device(place.height()));
+        };
         QImage shot = grab();
         int alike = 0;
         for (QDeadlineTimer deadline(3000); !deadline.hasExpired();) {
@@ -175,6 +187,25 @@ protected:
         const QImage shot = deviceScreenshot();
         return shot.size() == form->size() ? shot
                                            : shot.scaled(form->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+
+    // Resizes the window as the window system does where a user drags its edge, to an outer size,
+    // and waits until the form has taken its new size.
+    void resizeByTheWindowSystem(QSize outer) const
+    {
+        const QSize before = form->size();
+        if (Compositor::isWayland())
+            ASSERT_TRUE(Compositor::resizeWindow(outer)) << "sway did not resize the window";
+        else
+            form->resize(outer - (form->frameGeometry().size() - form->size()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() != before; }, 2000)) << "the window kept its size";
+        if (Compositor::isWayland()) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return Compositor::windowPlace().size() == form->frameGeometry().size(); }, 2000))
+                << "sway never showed the window at its new size";
+            // and until its picture there is steady: sway takes no new size while it waits for a picture.
+            deviceScreenshot();
+        }
     }
 
     QPoint inForm(const QWidget *control, QPoint at) const { return control->mapTo(form.get(), at); }
@@ -609,7 +640,10 @@ TEST_P(LastCell, ComesWhollyOntoTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(OpenedMaximizedAndShrunk, LastCell,
                          ::testing::Combine(::testing::Values("opened", "maximized", "shrunk"),
-                                            ::testing::Values("keys", "wheel", "bars")));
+                                            ::testing::Values("keys", "wheel", "bars")),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param)) + "_by_" + std::get<1>(info.param);
+                         });
 
 TEST_F(MainWindow, PageKeysTurnTheViewAndTheCurrentCellByAPageOfWholeRows)
 {
@@ -755,7 +789,8 @@ TEST_F(MainWindow, CtrlNeverTakesTheMarkOffTheCurrentCell)
 }
 
 // The grid as the window painted it step by step, while the current cell moved by keys and
-// clicks, is the grid as it paints it whole: nothing of an old focus frame stays behind.
+// clicks, the rows scrolled and the window was resized, is the grid as it paints it whole:
+// nothing of an old focus frame stays behind, and nothing is drawn at another scale.
 TEST_F(MainWindow, StepByStepPaintingLeavesNothingBehind)
 {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
@@ -772,10 +807,17 @@ TEST_F(MainWindow, StepByStepPaintingLeavesNothingBehind)
         }
     } count;
     grid().viewport()->installEventFilter(&count);
+    const QSize opened = form->frameGeometry().size();
     const std::function<void()> steps[] = {
         [&] { press(Qt::Key_Down); },  [&] { press(Qt::Key_Down); },  [&] { press(Qt::Key_Down); },
         [&] { press(Qt::Key_Right); }, [&] { press(Qt::Key_Right); }, [&] { press(Qt::Key_Up); },
         [&] { clickCell(5, 9); },      [&] { press(Qt::Key_Left); },  [&] { press(Qt::Key_Down); },
+        [&] { turnTheWheelOverTheGrid(-2); },
+        [&] {
+            resizeByTheWindowSystem(opened - QSize(101, 77));
+            resizeByTheWindowSystem(opened);
+        },
+        [&] { press(Qt::Key_Up); },
     };
     for (const auto &step : steps) {
         const int before = count.paints;
@@ -828,57 +870,69 @@ std::string describe(const std::vector<ColorRun> &runs)
 // nearly as whole device pixels allow, with nothing between the heading and the rows.
 TEST_F(MainWindow, GridLinesAreOneDevicePixelAndEvenlySpaced)
 {
-    const QImage shot = deviceScreenshot();
-    const qreal ratio = form->devicePixelRatio();
-    ASSERT_EQ(shot.width(), qRound(form->width() * ratio));
-    const QRgb yellow = qRgb(255, 255, 0);
-    const QRgb base = grid().palette().color(QPalette::Base).rgb();
-    const QRgb headingLine = grid().palette().color(QPalette::Dark).rgb();
-    QStyleOptionViewItem option;
-    option.initFrom(&grid());
-    const QRgb bodyLine =
-        static_cast<QRgb>(grid().style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid())) | 0xff000000;
-    const auto device = [&](QPoint logical) { return (QPointF(grid().mapTo(form.get(), logical)) * ratio).toPoint(); };
-    const auto pitches = [&](int logical) {
-        return std::vector<int>{int(std::floor(logical * ratio)), int(std::ceil(logical * ratio))};
-    };
-    const auto isOneOf = [](int value, const std::vector<int> &allowed) {
-        return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
-    };
-    // From run FROM on: cells of the grid's colour, each closed by a one-pixel line one pitch
-    // after the line before; the cell at FROM is measured only where a line comes before it.
-    const auto expectCellsAndLines = [&](const std::vector<ColorRun> &runs, size_t from, int pitch) {
-        for (size_t i = from; i + 1 < runs.size(); i += 2) {
-            EXPECT_EQ(runs[i].color, base) << i;
-            EXPECT_EQ(runs[i + 1].color, bodyLine) << i + 1;
-            EXPECT_EQ(runs[i + 1].length, 1) << i + 1;
-            if (i > 0) {
-                EXPECT_TRUE(isOneOf(runs[i].length + 1, pitches(pitch))) << i;
+    // As the window opened, and again once the window system resized it smaller and back.
+    const auto expectOneDevicePixelLines = [&] {
+        const QImage shot = deviceScreenshot();
+        const qreal ratio = form->devicePixelRatio();
+        ASSERT_EQ(shot.width(), qRound(form->width() * ratio));
+        const QRgb yellow = qRgb(255, 255, 0);
+        const QRgb base = grid().palette().color(QPalette::Base).rgb();
+        const QRgb headingLine = grid().palette().color(QPalette::Dark).rgb();
+        QStyleOptionViewItem option;
+        option.initFrom(&grid());
+        const QRgb bodyLine =
+            static_cast<QRgb>(grid().style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid())) | 0xff000000;
+        const auto device = [&](QPoint logical) { return (QPointF(grid().mapTo(form.get(), logical)) * ratio).toPoint(); };
+        const auto pitches = [&](int logical) {
+            return std::vector<int>{int(std::floor(logical * ratio)), int(std::ceil(logical * ratio))};
+        };
+        const auto isOneOf = [](int value, const std::vector<int> &allowed) {
+            return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
+        };
+        // From run FROM on: cells of the grid's colour, each closed by a one-pixel line one pitch
+        // after the line before; the cell at FROM is measured only where a line comes before it.
+        const auto expectCellsAndLines = [&](const std::vector<ColorRun> &runs, size_t from, int pitch) {
+            for (size_t i = from; i + 1 < runs.size(); i += 2) {
+                EXPECT_EQ(runs[i].color, base) << i;
+                EXPECT_EQ(runs[i + 1].color, bodyLine) << i + 1;
+                EXPECT_EQ(runs[i + 1].length, 1) << i + 1;
+                if (i > 0) {
+                    EXPECT_TRUE(isOneOf(runs[i].length + 1, pitches(pitch))) << i;
+                }
             }
-        }
+        };
+
+        // Down column 6, clear of its heading's text, from the heading's top to the view's bottom.
+        const QRect heading = grid().cellRect(6, 0);
+        const QPoint top = device({heading.right() - 3, heading.top()});
+        const int bottom = device({0, grid().viewport()->geometry().bottom()}).y();
+        std::vector<ColorRun> runs = runsAlong(shot, top, {0, 1}, bottom - top.y());
+        SCOPED_TRACE(describe(runs));
+        ASSERT_GE(runs.size(), 8u);
+        EXPECT_EQ(runs[0].color, yellow);
+        EXPECT_TRUE(isOneOf(runs[0].length + 1, pitches(heading.height())));
+        EXPECT_EQ(runs[1].color, headingLine);
+        EXPECT_EQ(runs[1].length, 1);
+        expectCellsAndLines(runs, 2, grid().cellRect(6, 1).height());
+
+        // Along row 3, across every column.
+        const QRect first = grid().cellRect(0, 3);
+        const QPoint left = device({first.left(), first.center().y()});
+        const int right = device({grid().cellRect(11, 3).right() + 1, 0}).x();
+        runs = runsAlong(shot, left, {1, 0}, right - left.x());
+        SCOPED_TRACE(describe(runs));
+        ASSERT_EQ(runs.size(), 24u);
+        expectCellsAndLines(runs, 0, first.width());
     };
-
-    // Down column 6, clear of its heading's text, from the heading's top to the view's bottom.
-    const QRect heading = grid().cellRect(6, 0);
-    const QPoint top = device({heading.right() - 3, heading.top()});
-    const int bottom = device({0, grid().viewport()->geometry().bottom()}).y();
-    std::vector<ColorRun> runs = runsAlong(shot, top, {0, 1}, bottom - top.y());
-    SCOPED_TRACE(describe(runs));
-    ASSERT_GE(runs.size(), 8u);
-    EXPECT_EQ(runs[0].color, yellow);
-    EXPECT_TRUE(isOneOf(runs[0].length + 1, pitches(heading.height())));
-    EXPECT_EQ(runs[1].color, headingLine);
-    EXPECT_EQ(runs[1].length, 1);
-    expectCellsAndLines(runs, 2, grid().cellRect(6, 1).height());
-
-    // Along row 3, across every column.
-    const QRect first = grid().cellRect(0, 3);
-    const QPoint left = device({first.left(), first.center().y()});
-    const int right = device({grid().cellRect(11, 3).right() + 1, 0}).x();
-    runs = runsAlong(shot, left, {1, 0}, right - left.x());
-    SCOPED_TRACE(describe(runs));
-    ASSERT_EQ(runs.size(), 24u);
-    expectCellsAndLines(runs, 0, first.width());
+    {
+        SCOPED_TRACE("as opened");
+        expectOneDevicePixelLines();
+    }
+    const QSize opened = form->frameGeometry().size();
+    resizeByTheWindowSystem(opened - QSize(101, 77));
+    resizeByTheWindowSystem(opened);
+    SCOPED_TRACE("after a resize");
+    expectOneDevicePixelLines();
 }
 
 // The same window under the desktop's light palette and under a dark one.

@@ -1,12 +1,31 @@
+#include "compositor.h"
 #include "runexpectations.h"
 #include "tapplication.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+
+namespace {
+
+// A Wayland compositor gives a window its scale once the window is shown; its screens report the
+// whole scale above.
+double shownRatio()
+{
+    if (!Compositor::isWayland())
+        return QGuiApplication::primaryScreen()->devicePixelRatio();
+    QWidget probe;
+    probe.resize(200, 100);
+    probe.show();
+    return QTest::qWaitForWindowExposed(&probe) ? probe.devicePixelRatio() : 0.0;
+}
+
+} // namespace
 
 // Window tests run inside the program's own application object, on a screen of
 // the pixels per inch the run names with --expect dpi=N, and at the device pixel
@@ -32,7 +51,7 @@ int main(int argc, char *argv[])
     }
     const QString namedRatio = RunExpectations::value("ratio");
     const double expectedRatio = namedRatio.isEmpty() ? 1.0 : namedRatio.toDouble(&known);
-    const double screenRatio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const double screenRatio = shownRatio();
     if (!known || !qFuzzyCompare(screenRatio, expectedRatio)) {
         std::fprintf(stderr, "%s: the screen's device pixel ratio is %g, but this run is for %s; nothing was tested\n",
                      argv[0], screenRatio, namedRatio.isEmpty() ? "1" : qPrintable(namedRatio));
