@@ -1,13 +1,29 @@
-# Shared by the scripts that drive the real program on an X server. Source it.
+# Shared by the scripts that drive the real program on an X server, or as a client of the
+# headless Wayland compositor that with-wayland starts (where WAYLAND_DISPLAY is set). Source it.
 
-# Prints the id of the program's visible main window once it is mapped.
+on_wayland() { [ -n "${WAYLAND_DISPLAY:-}" ]; }
+
+# Prints how the program's visible main window is named to the window system once it is
+# mapped: its X window id, or sway's criteria for the windows of the program's process ($pid).
 program_window() {
+    if on_wayland; then
+        for _ in $(seq 200); do
+            swaymsg "[pid=${pid:?}] focus" >/dev/null 2>&1 && { echo "[pid=$pid]"; return 0; }
+            sleep 0.1
+        done
+        return 1
+    fi
     timeout 20 xdotool search --sync --onlyvisible --name '^Kubolan$' | sed -n 1p
 }
 
 # Makes a window the active one and waits until it is, since keys go there.
 activate_window() {
     local window=$1
+    if on_wayland; then
+        swaymsg "$window focus" >/dev/null || return 1
+        sleep 0.3
+        return 0
+    fi
     for _ in $(seq 100); do
         [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
         xdotool windowactivate "$window" 2>/dev/null || true
@@ -15,4 +31,38 @@ activate_window() {
     done
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] || return 1
     sleep 0.3
+}
+
+# Types keys, each as xdotool names it (Return, KP_Enter, alt+s), into the active window.
+type_keys() {
+    local key words=()
+    if ! on_wayland; then
+        xdotool key --clearmodifiers "$@"
+        return
+    fi
+    for key in "$@"; do
+        case $key in
+            alt+*) words+=(-M alt -k "${key#alt+}" -m alt) ;;
+            *) words+=(-k "$key") ;;
+        esac
+    done
+    wtype "${words[@]}"
+}
+
+# Takes the picture of the window, in its own pixels: with-wayland shows it at the output's top left.
+take_picture() {
+    if on_wayland; then
+        grim -t png "$1"
+    else
+        import -window "$window" "$1"
+    fi
+}
+
+# Asks the window to close as its close box does.
+close_window() {
+    if on_wayland; then
+        swaymsg "$window kill" >/dev/null
+    else
+        wmctrl -c Kubolan
+    fi
 }
