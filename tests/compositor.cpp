@@ -76,7 +76,8 @@ QImage outputPixels()
 bool resizeWindow(QSize size)
 {
     // sway keeps a resized window's centre; a drag of the bottom right corner keeps its top left.
-    return output(u"swaymsg"_s, {criteria(), u"resize set %1 %2, move position 0 0"_s.arg(size.width()).arg(size.height())})
+    return output(u"swaymsg"_s,
+                  {criteria(), u"resize set %1 %2, move position 0 0"_s.arg(size.width()).arg(size.height())})
         .has_value();
 }
 

@@ -77,17 +77,24 @@ TEST(Placement, MovesTheFrameOnlyAsFarAsTheAreaNeeds)
 TEST(Placement, SizesSpanWholeDevicePixelsAtACompositorsScale)
 {
     struct Case {
+        const char *what;
         qreal ratio;
         QSize size;
         QSize whole;
     };
     const Case cases[] = {
-        {1.0, {1142, 890}, {1142, 890}},   {2.0, {1142, 890}, {1142, 890}},  {1.25, {1142, 890}, {1140, 888}},
-        {1.5, {1142, 890}, {1142, 890}},   {1.5, {1141, 889}, {1140, 888}},  {1.75, {1143, 891}, {1140, 888}},
-        {1.25, {1140, 888}, {1140, 888}},  {2.5, {1141, 889}, {1140, 888}},  {1.0 + 1.0 / 120, {241, 240}, {240, 240}},
+        {"a whole scale keeps any size", 1.0, {1142, 890}, {1142, 890}},
+        {"so does twice", 2.0, {1141, 889}, {1141, 889}},
+        {"five quarters take multiples of 4", 1.25, {1142, 890}, {1140, 888}},
+        {"which they keep", 1.25, {1140, 888}, {1140, 888}},
+        {"three halves keep even sizes", 1.5, {1142, 890}, {1142, 890}},
+        {"and take odd ones down", 1.5, {1141, 889}, {1140, 888}},
+        {"seven quarters take multiples of 4", 1.75, {1143, 891}, {1140, 888}},
+        {"five halves take even sizes", 2.5, {1141, 889}, {1140, 888}},
+        {"the finest scale takes multiples of 120", 1.0 + 1.0 / 120, {241, 240}, {240, 240}},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.ratio);
+        SCOPED_TRACE(c.what);
         const QSize whole = wholeDevicePixels(c.size, c.ratio);
         EXPECT_EQ(whole, c.whole);
         EXPECT_DOUBLE_EQ(whole.width() * c.ratio, std::round(whole.width() * c.ratio));

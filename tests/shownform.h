@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Unit1.h"
 #include "compositor.h"
+#include "Unit1.h"
 
 #include <QTest>
 

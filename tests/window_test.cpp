@@ -200,8 +200,8 @@ protected:
             form->resize(outer - (form->frameGeometry().size() - form->size()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() != before; }, 2000)) << "the window kept its size";
         if (Compositor::isWayland()) {
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return Compositor::windowPlace().size() == form->frameGeometry().size(); }, 2000))
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return Compositor::windowPlace().size() == form->frameGeometry().size(); }, 2000))
                 << "sway never showed the window at its new size";
             // and until its picture there is steady: sway takes no new size while it waits for a picture.
             deviceScreenshot();
@@ -808,16 +808,17 @@ TEST_F(MainWindow, StepByStepPaintingLeavesNothingBehind)
     } count;
     grid().viewport()->installEventFilter(&count);
     const QSize opened = form->frameGeometry().size();
+    const auto resizeSmallerAndBack = [&] {
+        resizeByTheWindowSystem(opened - QSize(101, 77));
+        resizeByTheWindowSystem(opened);
+    };
     const std::function<void()> steps[] = {
-        [&] { press(Qt::Key_Down); },  [&] { press(Qt::Key_Down); },  [&] { press(Qt::Key_Down); },
-        [&] { press(Qt::Key_Right); }, [&] { press(Qt::Key_Right); }, [&] { press(Qt::Key_Up); },
-        [&] { clickCell(5, 9); },      [&] { press(Qt::Key_Left); },  [&] { press(Qt::Key_Down); },
-        [&] { turnTheWheelOverTheGrid(-2); },
-        [&] {
-            resizeByTheWindowSystem(opened - QSize(101, 77));
-            resizeByTheWindowSystem(opened);
-        },
-        [&] { press(Qt::Key_Up); },
+        [&] { press(Qt::Key_Down); },  [&] { press(Qt::Key_Down); },
+        [&] { press(Qt::Key_Down); },  [&] { press(Qt::Key_Right); },
+        [&] { press(Qt::Key_Right); }, [&] { press(Qt::Key_Up); },
+        [&] { clickCell(5, 9); },      [&] { press(Qt::Key_Left); },
+        [&] { press(Qt::Key_Down); },  [&] { turnTheWheelOverTheGrid(-2); },
+        resizeSmallerAndBack,          [&] { press(Qt::Key_Up); },
     };
     for (const auto &step : steps) {
         const int before = count.paints;
@@ -882,7 +883,9 @@ TEST_F(MainWindow, GridLinesAreOneDevicePixelAndEvenlySpaced)
         option.initFrom(&grid());
         const QRgb bodyLine =
             static_cast<QRgb>(grid().style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid())) | 0xff000000;
-        const auto device = [&](QPoint logical) { return (QPointF(grid().mapTo(form.get(), logical)) * ratio).toPoint(); };
+        const auto device = [&](QPoint logical) {
+            return (QPointF(grid().mapTo(form.get(), logical)) * ratio).toPoint();
+        };
         const auto pitches = [&](int logical) {
             return std::vector<int>{int(std::floor(logical * ratio)), int(std::ceil(logical * ratio))};
         };
