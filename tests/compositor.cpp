@@ -67,9 +67,13 @@ QRect windowPlace()
     return rectOf((*node)[u"window_rect"_s]).translated(container.topLeft());
 }
 
-QImage outputPixels()
+QImage windowPixels()
 {
-    const auto ppm = output(u"grim"_s, {u"-t"_s, u"ppm"_s, u"-"_s});
+    const QRect place = windowPlace();
+    if (place.isEmpty())
+        return {};
+    const QString region = u"%1,%2 %3x%4"_s.arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+    const auto ppm = output(u"grim"_s, {u"-g"_s, region, u"-t"_s, u"ppm"_s, u"-"_s});
     return ppm ? QImage::fromData(*ppm, "PPM") : QImage();
 }
 

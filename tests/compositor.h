@@ -12,8 +12,9 @@ namespace Compositor {
 bool isWayland();
 // This program's one window: its content on the output, in logical pixels; empty where the compositor shows none.
 QRect windowPlace();
-// Everything the output shows, in device pixels; null where no screenshot could be had.
-QImage outputPixels();
+// What the output shows of this program's window, in device pixels; null where no screenshot
+// could be had.
+QImage windowPixels();
 // Resizes this program's window as a user's drag of its bottom right corner would, at the
 // output's top left: the compositor asks, the window answers.
 bool resizeWindow(QSize size);

@@ -157,18 +157,15 @@ protected:
         const auto grab = [this] {
             if (!Compositor::isWayland())
                 return form->screen()->grabWindow(form->winId()).toImage();
-            // From the compositor's own picture of its output, where the window's pixels are.
-            const QImage output = Compositor::outputPixels();
-            const QRect place = Compositor::windowPlace();
-            const qreal ratio = form->devicePixelRatio();
-            const auto device = [ratio](int logical) { return qRound(logical * ratio); };
-            EXPECT_FALSE(output.isNull()) << "grim took no screenshot of the output";
-            EXPECT_FALSE(place.isEmpty()) << "sway shows no window of this program";
-            return output.copy(device(place.x()), device(place.y()), device(place.width()), device(place.height()));
+            // From the compositor's own picture of its output.
+            QImage shot = Compositor::windowPixels();
+            EXPECT_FALSE(shot.isNull()) << "grim took no screenshot of the window that sway shows";
+            return shot;
         };
         QImage shot = grab();
         int alike = 0;
-        for (QDeadlineTimer deadline(3000); !deadline.hasExpired();) {
+        // Long enough for a compositor's screenshots, which a loaded machine takes slowly.
+        for (QDeadlineTimer deadline(10000); !deadline.hasExpired();) {
             QTest::qWait(40);
             QImage next = grab();
             alike = next == shot ? alike + 1 : 0;
@@ -176,7 +173,7 @@ protected:
                 return next;
             shot = std::move(next);
         }
-        ADD_FAILURE() << "the window's picture kept changing for 3 s";
+        ADD_FAILURE() << "the window's picture kept changing for 10 s";
         return shot;
     }
 
