@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compositor.h"
+#include "runexpectations.h"
 #include "Unit1.h"
 
 #include <QTest>
@@ -24,6 +25,11 @@ protected:
         if (Compositor::isWayland()) {
             ASSERT_TRUE(QTest::qWaitFor([] { return !Compositor::windowPlace().isEmpty(); }))
                 << "sway never showed the window";
+            // The compositor's scale comes once the window shows on the output.
+            const QString ratio = RunExpectations::value("ratio");
+            const qreal expected = ratio.isEmpty() ? 1.0 : ratio.toDouble();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(form->devicePixelRatio(), expected); }))
+                << "the window's device pixel ratio is " << form->devicePixelRatio() << ", not " << expected;
         }
     }
 

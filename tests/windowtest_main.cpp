@@ -13,16 +13,19 @@
 
 namespace {
 
-// A Wayland compositor gives a window its scale once the window is shown; its screens report the
-// whole scale above.
-double shownRatio()
+// A Wayland compositor gives a window its scale once the window shows on an output, which can be
+// after it is first exposed; until then, and on its screens, Qt has the whole scale above it.
+double shownRatio(double expected)
 {
     if (!Compositor::isWayland())
         return QGuiApplication::primaryScreen()->devicePixelRatio();
     QWidget probe;
     probe.resize(200, 100);
     probe.show();
-    return QTest::qWaitForWindowExposed(&probe) ? probe.devicePixelRatio() : 0.0;
+    if (!QTest::qWaitForWindowExposed(&probe))
+        return 0.0;
+    const auto scaled = [&] { return qFuzzyCompare(probe.devicePixelRatio(), expected); };
+    return QTest::qWaitFor(scaled, 2000) ? expected : probe.devicePixelRatio();
 }
 
 } // namespace
@@ -51,7 +54,7 @@ int main(int argc, char *argv[])
     }
     const QString namedRatio = RunExpectations::value("ratio");
     const double expectedRatio = namedRatio.isEmpty() ? 1.0 : namedRatio.toDouble(&known);
-    const double screenRatio = shownRatio();
+    const double screenRatio = shownRatio(expectedRatio);
     if (!known || !qFuzzyCompare(screenRatio, expectedRatio)) {
         std::fprintf(stderr, "%s: the screen's device pixel ratio is %g, but this run is for %s; nothing was tested\n",
                      argv[0], screenRatio, namedRatio.isEmpty() ? "1" : qPrintable(namedRatio));
