@@ -868,11 +868,14 @@ std::string describe(const std::vector<ColorRun> &runs)
 // nearly as whole device pixels allow, with nothing between the heading and the rows.
 TEST_F(MainWindow, GridLinesAreOneDevicePixelAndEvenlySpaced)
 {
-    // As the window opened, and again once the window system resized it smaller and back.
+    // As the window opened, once the window system resized it to a size that is no whole number of
+    // device pixels at fractional ratios, and once it resized it back.
     const auto expectOneDevicePixelLines = [&] {
         const QImage shot = deviceScreenshot();
         const qreal ratio = form->devicePixelRatio();
-        ASSERT_EQ(shot.width(), qRound(form->width() * ratio));
+        // The window system shows the window's own pixels, neither cut nor resampled.
+        EXPECT_EQ(shot.width(), qRound(form->width() * ratio));
+        EXPECT_EQ(shot.height(), qRound(form->height() * ratio));
         const QRgb yellow = qRgb(255, 255, 0);
         const QRgb base = grid().palette().color(QPalette::Base).rgb();
         const QRgb headingLine = grid().palette().color(QPalette::Dark).rgb();
@@ -929,9 +932,14 @@ TEST_F(MainWindow, GridLinesAreOneDevicePixelAndEvenlySpaced)
         expectOneDevicePixelLines();
     }
     const QSize opened = form->frameGeometry().size();
-    resizeByTheWindowSystem(opened - QSize(101, 77));
+    // Still larger than the controls, whose lines all show.
+    resizeByTheWindowSystem(opened - QSize(5, 3));
+    {
+        SCOPED_TRACE("resized smaller");
+        expectOneDevicePixelLines();
+    }
     resizeByTheWindowSystem(opened);
-    SCOPED_TRACE("after a resize");
+    SCOPED_TRACE("resized back");
     expectOneDevicePixelLines();
 }
 
