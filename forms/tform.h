@@ -15,7 +15,8 @@ class QScrollArea;
 // included; its Left and Top give the place on the screen, kept wherever the
 // screen's available area holds the window there. A window larger than that
 // area is made as large as the area, and its client area, which holds the
-// controls, scrolls wherever it is smaller than they need.
+// controls, scrolls wherever it is smaller than they need. Under a Wayland
+// compositor's fractional scale the window keeps a size of whole device pixels.
 class TForm : public QWidget
 {
     Q_OBJECT
