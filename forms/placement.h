@@ -26,5 +26,5 @@ inline QPoint placeInside(const QRect &frame, const QRect &area)
 inline QSize wholeDevicePixels(const QSize &size, qreal ratio)
 {
     const int step = 120 / std::gcd(120, qRound(ratio * 120));
-    return {size.width() - size.width() % step, size.height() - size.height() % step};
+    return {size.width() - (size.width() % step), size.height() - (size.height() % step)};
 }
