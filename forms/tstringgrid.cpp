@@ -5,6 +5,7 @@
 #include "fixedrowheader.h"
 #include "muldiv.h"
 #include "tform.h"
+#include "wheelnotches.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -37,6 +38,7 @@ TStringGrid::TStringGrid(QWidget *parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    viewport()->installEventFilter(new WheelNotches(this));
     m_heading->setFixedColor(m_fixedColor);
     resizeCells(5, 5, 1);
     setOptions(m_options);
@@ -194,8 +196,49 @@ void TStringGrid::updateGeometries()
         viewport()->update();
 }
 
+bool TStringGrid::moveWithControl(int key)
+{
+    const QModelIndex current = currentIndex();
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // The view scrolls by a row and the current cell stays, even where it leaves the view.
+        verticalScrollBar()->triggerAction(key == Qt::Key_Down ? QAbstractSlider::SliderSingleStepAdd
+                                                               : QAbstractSlider::SliderSingleStepSub);
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        // The current cell goes to the first or the last whole row in view, and nothing scrolls.
+        const int row = wholeRowInView(key == Qt::Key_PageDown);
+        setCurrentIndex(m_cells->index(row >= 0 ? row : m_cells->rowCount() - 1, current.column()));
+        return true;
+    }
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        // The current cell and the view move by a page of columns.
+        QScrollBar *cols = horizontalScrollBar();
+        const bool right = key == Qt::Key_Right;
+        cols->triggerAction(right ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
+        const int page = qMax(1, cols->pageStep());
+        const int col = qBound(0, current.column() + (right ? page : -page), m_cells->columnCount() - 1);
+        setCurrentIndex(m_cells->index(current.row(), col));
+        scrollTo(currentIndex());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 void TStringGrid::keyPressEvent(QKeyEvent *event)
 {
+    // Ctrl with the arrows and page keys does what users of a string grid know; with Home and
+    // End it goes to the first and the last cell, as Qt has it.
+    const bool control = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    if (control && currentIndex().isValid() && moveWithControl(event->key())) {
+        event->accept();
+        return;
+    }
     // A page turns the first row in view and the current cell by the same number of whole rows.
     const bool pageKey = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
     if (pageKey && currentIndex().isValid()) {
@@ -283,11 +326,9 @@ void TStringGrid::followTheMouseOutside()
     const bool down = m_mouse.y() >= viewport()->height();
     QScrollBar *bar = verticalScrollBar();
     bar->setValue(bar->value() + (down ? 1 : -1));
-    int row = rowAt(down ? viewport()->height() - 1 : 0);
+    const int row = wholeRowInView(down);
     if (row < 0)
         return;
-    if (down && rowViewportPosition(row) + rowHeight(row) > viewport()->height() && row > rowAt(0))
-        --row;
     const int lastCol = m_cells->columnCount() - 1;
     int col = columnAt(qBound(0, m_mouse.x(), viewport()->width() - 1));
     if (col < 0)
@@ -295,6 +336,14 @@ void TStringGrid::followTheMouseOutside()
     const QModelIndex under = m_cells->index(row, col);
     if (under != currentIndex())
         selectionModel()->setCurrentIndex(under, QItemSelectionModel::ClearAndSelect);
+}
+
+int TStringGrid::wholeRowInView(bool last) const
+{
+    int row = rowAt(last ? viewport()->height() - 1 : 0);
+    if (last && row >= 0 && rowViewportPosition(row) + rowHeight(row) > viewport()->height() && row > rowAt(0))
+        --row;
+    return row;
 }
 
 int TStringGrid::keepTopRowWhole()

@@ -86,6 +86,10 @@ protected:
 private:
     // How far the rows moved down.
     int keepTopRowWhole();
+    // The first or the last row that shows whole in the view; -1 where no row shows at that edge.
+    int wholeRowInView(bool last) const;
+    // Ctrl with a navigation key; false for a key that keeps Qt's meaning.
+    bool moveWithControl(int key);
     void followTheMouseOutside();
 
     void resizeCells(int cols, int rows, int fixedRows);
