@@ -8,6 +8,7 @@
 #include "placement.h"
 #include "scaledcontrol.h"
 #include "tobject.h"
+#include "wheelnotches.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -44,6 +45,7 @@ TForm::TForm(QWidget *parent)
     m_clientArea->setFocusPolicy(Qt::NoFocus);
     m_clientArea->setWidgetResizable(true);
     m_clientArea->setWidget(new QWidget);
+    m_clientArea->viewport()->installEventFilter(new WheelNotches(this));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(m_clientArea);
