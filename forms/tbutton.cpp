@@ -1,6 +1,8 @@
 #include "tbutton.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcutEvent>
 
 TButton::TButton(QWidget *parent)
     : QPushButton(parent)
@@ -12,6 +14,29 @@ TButton::TButton(QWidget *parent)
 void TButton::doClick()
 {
     emit clickHandled();
+}
+
+bool TButton::event(QEvent *event)
+{
+    // Accelerators ignore case: Alt with the letter shifted activates the button too. Captions
+    // are given before the button is first shown, when it is polished.
+    if (event->type() == QEvent::Polish) {
+        if (m_shiftedMnemonic != 0)
+            releaseShortcut(m_shiftedMnemonic);
+        const QKeySequence mnemonic = QKeySequence::mnemonic(text());
+        m_shiftedMnemonic = mnemonic.isEmpty()
+            ? 0
+            : grabShortcut(QKeyCombination(mnemonic[0].keyboardModifiers() | Qt::ShiftModifier, mnemonic[0].key()));
+    } else if (event->type() == QEvent::Shortcut && m_shiftedMnemonic != 0
+               && static_cast<QShortcutEvent *>(event)->shortcutId() == m_shiftedMnemonic) {
+        // As Qt answers the mnemonic itself: an accelerator that two controls share only moves the focus.
+        if (static_cast<QShortcutEvent *>(event)->isAmbiguous())
+            setFocus(Qt::ShortcutFocusReason);
+        else
+            animateClick();
+        return true;
+    }
+    return QPushButton::event(event);
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)

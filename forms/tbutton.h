@@ -18,8 +18,11 @@ signals:
 protected:
     // What a click does, in order; a button of a kind of its own adds its action here.
     virtual void doClick();
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString m_onClick;
+    // Alt with the caption's accelerator letter shifted, which Qt's mnemonic leaves out.
+    int m_shiftedMnemonic = 0;
 };
