@@ -221,15 +221,21 @@ protected:
         return grid().viewport()->rect().contains(grid().visualRect(grid().currentIndex()));
     }
 
-    // Notches of the wheel over the grid's rows; negative ones turn it down.
-    void turnTheWheelOverTheGrid(int notches) const
+    // Notches of a wheel turned at a point of a widget, as the window system reports them: never
+    // sideways, with the modifiers held; negative ones turn it down.
+    static void turnTheWheelAt(QWidget *widget, QPointF at, int notches, Qt::KeyboardModifiers modifiers = {})
     {
         for (int notch = 0; notch < qAbs(notches); ++notch) {
-            const QPointF at = grid().viewport()->rect().center();
-            QWheelEvent wheel(at, grid().viewport()->mapToGlobal(at), {}, {0, notches < 0 ? -120 : 120}, Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(grid().viewport(), &wheel);
+            QWheelEvent wheel(at, widget->mapToGlobal(at), {}, {0, notches < 0 ? -120 : 120}, Qt::NoButton, modifiers,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(widget, &wheel);
         }
+    }
+
+    // Notches of the wheel over the grid's rows.
+    void turnTheWheelOverTheGrid(int notches, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        turnTheWheelAt(grid().viewport(), grid().viewport()->rect().center(), notches, modifiers);
     }
 
     static QRect thumbOf(const QScrollBar &bar)
@@ -662,6 +668,96 @@ TEST_F(MainWindow, PageKeysTurnTheViewAndTheCurrentCellByAPageOfWholeRows)
     press(Qt::Key_PageUp);
     EXPECT_EQ(currentRow(), 1);
     EXPECT_EQ(grid().currentIndex().column(), 0);
+}
+
+// Ctrl with the navigation keys, as users of a string grid know them: Up and Down scroll the view
+// by a row and leave the current cell, wherever it then is; the page keys move the current cell to
+// the first or the last whole row in view without scrolling; Left and Right move it and the view
+// by a page of columns, here all twelve; Home and End go to the first and the last cell.
+TEST_F(MainWindow, CtrlWithNavigationKeysScrollsOrMovesAsAStringGridDoes)
+{
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &grid());
+    QScrollBar &bar = *grid().verticalScrollBar();
+    const int wholeRows = grid().viewport()->height() / grid().cellRect(0, 1).height();
+    ASSERT_GT(bar.maximum(), 20);
+    struct Case {
+        Key key;
+        QPoint from;
+        int fromTop;
+        QPoint to;
+        int top;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlOnTheKeypad = Qt::ControlModifier | Qt::KeypadModifier;
+    const Case cases[] = {
+        {{"Ctrl+Down", Qt::Key_Down, ctrl}, {3, 5}, 0, {3, 5}, 1},
+        {{"Ctrl+Up", Qt::Key_Up, ctrl}, {3, 5}, 4, {3, 5}, 3},
+        {{"Ctrl+Up at the top", Qt::Key_Up, ctrl}, {3, 5}, 0, {3, 5}, 0},
+        {{"Ctrl+Down with the cell out of view", Qt::Key_Down, ctrl}, {3, 2}, 3, {3, 2}, 4},
+        {{"Ctrl+Down on the keypad", Qt::Key_Down, ctrlOnTheKeypad}, {3, 5}, 0, {3, 5}, 1},
+        {{"Ctrl+Page Down", Qt::Key_PageDown, ctrl}, {3, 12}, 10, {3, 10 + wholeRows}, 10},
+        {{"Ctrl+Page Up", Qt::Key_PageUp, ctrl}, {3, 40}, 10, {3, 11}, 10},
+        {{"Ctrl+Page Up on the keypad", Qt::Key_PageUp, ctrlOnTheKeypad}, {3, 40}, 10, {3, 11}, 10},
+        {{"Ctrl+Left", Qt::Key_Left, ctrl}, {5, 7}, 2, {0, 7}, 2},
+        {{"Ctrl+Right", Qt::Key_Right, ctrl}, {5, 7}, 2, {11, 7}, 2},
+        {{"Ctrl+Home", Qt::Key_Home, ctrl}, {5, 30}, 20, {0, 1}, 0},
+        {{"Ctrl+End", Qt::Key_End, ctrl}, {5, 30}, 20, {11, 66}, bar.maximum()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key.name);
+        grid().setCurrentIndex(grid().model()->index(c.from.y() - 1, c.from.x()));
+        bar.setValue(c.fromTop);
+        press(c.key.key, c.key.modifiers);
+        EXPECT_EQ(grid().currentIndex().column(), c.to.x());
+        EXPECT_EQ(currentRow(), c.to.y());
+        EXPECT_EQ(bar.value(), c.top);
+        const QModelIndexList selected = grid().selectionModel()->selectedIndexes();
+        EXPECT_TRUE(selected.size() == 1 && selected.first() == grid().currentIndex()) << "the current cell is marked";
+    }
+}
+
+// A notch of the wheel never jumps a page: with Ctrl held it moves as a plain notch does, and with
+// Shift it scrolls sideways where there is something to scroll sideways, as on the form in a narrow
+// window, and nothing where there is not, as on the grid, whose columns all fit.
+TEST_F(MainWindow, ModifiedWheelNotchesNeverJumpAPage)
+{
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QScrollBar &rows = *grid().verticalScrollBar();
+    turnTheWheelOverTheGrid(-1);
+    const int plainNotch = rows.value();
+    ASSERT_GT(plainNotch, 0);
+    ASSERT_LT(plainNotch, rows.pageStep());
+    rows.setValue(0);
+    turnTheWheelOverTheGrid(-1, Qt::ControlModifier);
+    EXPECT_EQ(rows.value(), plainNotch) << "Ctrl over the grid";
+    rows.setValue(0);
+    turnTheWheelOverTheGrid(-1, Qt::ShiftModifier);
+    EXPECT_EQ(rows.value(), 0) << "Shift over the grid";
+    EXPECT_EQ(grid().horizontalScrollBar()->value(), 0) << "Shift over the grid";
+
+    // Over the free strip below the close button of a window that shows only part of the form.
+    form->resize(500, 350);
+    QScrollArea &client = *form->clientArea();
+    QScrollBar &down = *client.verticalScrollBar();
+    QScrollBar &across = *client.horizontalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return down.maximum() > 0 && across.maximum() > 0; }, 2000));
+    const QPoint free(form->BitBtn1->mapTo(client.viewport(), form->BitBtn1->rect().center()).x(),
+                      client.viewport()->height() - 10);
+    ASSERT_EQ(client.viewport()->childAt(free), client.widget()) << "the strip is free";
+    turnTheWheelAt(client.viewport(), free, -1);
+    const int plainFormNotch = down.value();
+    ASSERT_GT(plainFormNotch, 0);
+    ASSERT_LT(plainFormNotch, down.maximum());
+    down.setValue(0);
+    turnTheWheelAt(client.viewport(), free, -1, Qt::ControlModifier);
+    EXPECT_EQ(down.value(), plainFormNotch) << "Ctrl over the form";
+    down.setValue(0);
+    turnTheWheelAt(client.viewport(), free, -2, Qt::ShiftModifier);
+    EXPECT_EQ(down.value(), 0) << "Shift over the form";
+    EXPECT_GT(across.value(), 0) << "Shift over the form";
+    EXPECT_LT(across.value(), across.maximum()) << "Shift over the form";
 }
 
 // Keys that leave the current cell where it is still bring it back into view after the wheel
@@ -1211,14 +1307,27 @@ TEST_P(CloseActivation, ClosesTheFormAndDoesNothingElse)
     const std::string how = GetParam();
     if (how == "click")
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
-    else
+    else if (how == "Alt+S")
         press(Qt::Key_S, Qt::AltModifier);
+    else
+        press(Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
     EXPECT_TRUE(closed.count() == 1 || closed.wait(1000));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(differences(grid(), expectedAfterCreation()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(ByMouseAndAccelerator, CloseActivation, ::testing::Values("click", "Alt+S"));
+INSTANTIATE_TEST_SUITE_P(ByMouseAndAccelerator, CloseActivation, ::testing::Values("click", "Alt+S", "Alt+Shift+S"));
+
+// The accelerator is Alt with its letter: with Ctrl as well, or with AltGr, it does nothing.
+TEST_F(MainWindow, AcceleratorWithOtherModifiersDoesNothing)
+{
+    QSignalSpy closed(form.get(), &TForm::closed);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    press(Qt::Key_S, Qt::GroupSwitchModifier);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(closed.wait(500));
+    EXPECT_TRUE(form->isVisible());
+}
 
 TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
 {

@@ -33,18 +33,23 @@ activate_window() {
     sleep 0.3
 }
 
-# Types keys, each as xdotool names it (Return, KP_Enter, alt+s), into the active window.
+# Types keys, each as xdotool names it (Return, KP_Enter, alt+s, ctrl+alt+shift+s), into the active window.
 type_keys() {
-    local key words=()
+    local key modifier words=() held
     if ! on_wayland; then
         xdotool key --clearmodifiers "$@"
         return
     fi
     for key in "$@"; do
-        case $key in
-            alt+*) words+=(-M alt -k "${key#alt+}" -m alt) ;;
-            *) words+=(-k "$key") ;;
-        esac
+        held=()
+        while [[ $key == *+* ]]; do
+            modifier=${key%%+*}
+            key=${key#*+}
+            words+=(-M "$modifier")
+            held=("$modifier" "${held[@]}")
+        done
+        words+=(-k "$key")
+        for modifier in "${held[@]}"; do words+=(-m "$modifier"); done
     done
     wtype "${words[@]}"
 }
