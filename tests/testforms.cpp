@@ -8,3 +8,7 @@ void TCloseButtonForm::BitBtn1Click(TObject * /*Sender*/)
 {
     visibleAtClicks.append(isVisible());
 }
+
+void TUnsignalledEventForm::Button1Click(TObject * /*Sender*/)
+{
+}

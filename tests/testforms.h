@@ -85,3 +85,155 @@ class TUndescribedForm : public TForm
 public:
     using TForm::TForm;
 };
+
+// Descriptions that the layer cannot honour, each failing in its own way.
+
+// Its button's event is misspelt.
+class TMisspeltEventForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    using TForm::TForm;
+};
+
+// Its grid's setting is misspelt.
+class TMisspeltSettingForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    using TForm::TForm;
+};
+
+// Its own caption is misspelt.
+class TMisspeltCaptionForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    using TForm::TForm;
+};
+
+// Its close button's kind is misspelt.
+class TUnknownEnumeratorForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    using TForm::TForm;
+};
+
+// Its grid has an option misspelt.
+class TUnknownOptionForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    using TForm::TForm;
+};
+
+// Its grid has an option that the grid does not have.
+class TRowSelectForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    using TForm::TForm;
+};
+
+// Its grid's colour names no colour.
+class TUnknownColourForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    using TForm::TForm;
+};
+
+// It lays its controls out with a layout and a spacer.
+class TLayoutForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    using TForm::TForm;
+};
+
+// It has an action.
+class TActionForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    using TForm::TForm;
+};
+
+// It declares a custom widget that is no component.
+class TForeignCustomWidgetForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    using TForm::TForm;
+};
+
+// Its grid has a fixed column.
+class TFixedColumnForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    using TForm::TForm;
+};
+
+// Its grid has two fixed rows.
+class TTwoFixedRowsForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    using TForm::TForm;
+};
+
+// Its label shows a picture.
+class TLabelPictureForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    using TForm::TForm;
+};
+
+// Its button sits inside its label.
+class TNestedControlForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    using TForm::TForm;
+};
+
+// A button whose class names, for its event OnPress, a signal it does not have.
+class TUnsignalledButton : public TButton
+{
+    Q_OBJECT
+    Q_CLASSINFO("OnPress", "pressHandled()")
+    Q_PROPERTY(QString OnPress MEMBER m_onPress)
+
+public:
+    using TButton::TButton;
+
+private:
+    QString m_onPress;
+};
+
+// Its button is of that class.
+class TUnsignalledEventForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    using TForm::TForm;
+    Q_INVOKABLE void Button1Click(TObject *Sender);
+};

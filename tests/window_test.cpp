@@ -1,3 +1,4 @@
+#include "componentregistry.h"
 #include "compositor.h"
 #include "contrast.h"
 #include "expectedgrid.h"
@@ -1331,6 +1332,7 @@ TEST_F(MainWindow, AcceleratorWithOtherModifiersDoesNothing)
 
 TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
 {
+    ComponentRegistry::instance().add<TUnsignalledButton>();
     struct Case {
         const char *what;
         std::function<void()> create;
@@ -1348,6 +1350,48 @@ TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
          "TMisspeltClassForm: cannot load :/forms/TMisspeltClassForm.ui: Button1 has the unknown class TButon"},
         {"a class that is no component", [] { TForm::create<TForeignClassForm>(); },
          "TForeignClassForm: cannot load :/forms/TForeignClassForm.ui: Edit1 has the unknown class TEdit"},
+        {"a misspelt event", [] { TForm::create<TMisspeltEventForm>(); },
+         "TMisspeltEventForm: cannot load :/forms/TMisspeltEventForm.ui: Button1.OnClik is no property of TButton"},
+        {"a misspelt setting", [] { TForm::create<TMisspeltSettingForm>(); },
+         "TMisspeltSettingForm: cannot load :/forms/TMisspeltSettingForm.ui: StringGrid1.DefaultRowHieght is no "
+         "property of TStringGrid"},
+        {"a misspelt property of the form", [] { TForm::create<TMisspeltCaptionForm>(); },
+         "TMisspeltCaptionForm: cannot load :/forms/TMisspeltCaptionForm.ui: Form1.Captoin is no property of "
+         "TMisspeltCaptionForm"},
+        {"an unknown enumerator", [] { TForm::create<TUnknownEnumeratorForm>(); },
+         "TUnknownEnumeratorForm: cannot load :/forms/TUnknownEnumeratorForm.ui: BitBtn1.Kind has the value "
+         "TBitBtn::bkClos, which TBitBtn::Kind does not have"},
+        {"a misspelt option", [] { TForm::create<TUnknownOptionForm>(); },
+         "TUnknownOptionForm: cannot load :/forms/TUnknownOptionForm.ui: StringGrid1.Options has the value "
+         "TStringGrid::goHorzLines, which TStringGrid::GridOption does not have"},
+        {"an option the grid does not have", [] { TForm::create<TRowSelectForm>(); },
+         "TRowSelectForm: cannot load :/forms/TRowSelectForm.ui: StringGrid1.Options has the value "
+         "TStringGrid::goRowSelect, which TStringGrid::GridOption does not have"},
+        {"a misspelt colour name", [] { TForm::create<TUnknownColourForm>(); },
+         "TUnknownColourForm: cannot load :/forms/TUnknownColourForm.ui: StringGrid1.FixedColor has the colour yelow, "
+         "which is none"},
+        {"a layout", [] { TForm::create<TLayoutForm>(); },
+         "TLayoutForm: cannot load :/forms/TLayoutForm.ui: Form1 has the element <layout>, which forms do not support"},
+        {"an action", [] { TForm::create<TActionForm>(); },
+         "TActionForm: cannot load :/forms/TActionForm.ui: Form1 has the element <action>, which forms do not support"},
+        {"a custom widget that is no component", [] { TForm::create<TForeignCustomWidgetForm>(); },
+         "TForeignCustomWidgetForm: cannot load :/forms/TForeignCustomWidgetForm.ui: the custom widget QwtPlot is "
+         "neither the form nor a component"},
+        {"a fixed column", [] { TForm::create<TFixedColumnForm>(); },
+         "TFixedColumnForm: cannot load :/forms/TFixedColumnForm.ui: StringGrid1.FixedCols is 1, where TStringGrid "
+         "takes 0 only"},
+        {"two fixed rows", [] { TForm::create<TTwoFixedRowsForm>(); },
+         "TTwoFixedRowsForm: cannot load :/forms/TTwoFixedRowsForm.ui: StringGrid1.FixedRows is 2, where TStringGrid "
+         "takes 0 to 1"},
+        {"a picture on a label", [] { TForm::create<TLabelPictureForm>(); },
+         "TLabelPictureForm: cannot load :/forms/TLabelPictureForm.ui: Label1.pixmap is a property that TLabel does "
+         "not take from a description"},
+        {"a control inside another", [] { TForm::create<TNestedControlForm>(); },
+         "TNestedControlForm: cannot load :/forms/TNestedControlForm.ui: Label1 holds the control Button1, where "
+         "controls sit on the form alone"},
+        {"an event whose signal its class lacks", [] { TForm::create<TUnsignalledEventForm>(); },
+         "TUnsignalledEventForm: Button1.OnPress is raised by the signal pressHandled(), which TUnsignalledButton "
+         "does not have"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

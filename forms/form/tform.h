@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fontheight.h"
+
 #include <QMetaMethod>
 #include <QWidget>
 
@@ -17,7 +19,7 @@ class QScrollArea;
 // area is made as large as the area, and its client area, which holds the
 // controls, scrolls wherever it is smaller than they need. Under a Wayland
 // compositor's fractional scale the window keeps a size of whole device pixels.
-class TForm : public QWidget
+class TForm : public WithFontHeight<QWidget>
 {
     Q_OBJECT
     Q_PROPERTY(int Left MEMBER m_left)
@@ -42,12 +44,6 @@ public:
 
     // Holds the controls at their places; its widget() is their parent.
     QScrollArea *clientArea() const { return m_clientArea; }
-    // Scrolls the client area of the control's form so that a rectangle of the control shows whole.
-    static void showInClientArea(const QWidget *control, const QRect &rect);
-
-    // As descriptions store it; a size in points is read at the screen's pixels per inch.
-    int fontHeight() const;
-    void setFontHeight(int height);
 
 signals:
     void closed();

@@ -2,17 +2,18 @@
 
 #include <QUiLoader>
 
+class ComponentRegistry;
 class QWidget;
 
 // Builds a form description into an existing form: the description's top-level
-// widget is the form itself, and its controls are of the component classes,
-// created by name. A control of any other class fails the load.
+// widget is the form itself, and its controls are of the classes the registry
+// holds, created by name. A control of any other class fails the load.
 class FormLoader : public QUiLoader
 {
     Q_OBJECT
 
 public:
-    explicit FormLoader(QWidget *form);
+    FormLoader(QWidget *form, const ComponentRegistry &components);
 
     QWidget *createWidget(const QString &className, QWidget *parent = nullptr, const QString &name = {}) override;
 
@@ -21,11 +22,12 @@ public:
 
 private:
     class NoLibraryPaths;
-    FormLoader(QWidget *form, const NoLibraryPaths &whileConstructed);
+    FormLoader(QWidget *form, const ComponentRegistry &components, const NoLibraryPaths &whileConstructed);
 
     void fail(const QString &why);
 
     QWidget *m_form;
+    const ComponentRegistry *m_components;
     bool m_formTaken = false;
     QString m_failure;
 };

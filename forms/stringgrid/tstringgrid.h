@@ -13,10 +13,13 @@ class CellTextModel;
 class FixedRowHeader;
 
 // A grid of cell texts on a table view. Rows above FixedRows form a heading
-// that stays in place while the other rows scroll; at most one such row is supported.
+// that stays in place while the other rows scroll; at most one such row is supported,
+// and no fixed column: descriptions that ask for more fail to load.
 class TStringGrid : public QTableView, public CellGrid, public ScaledControl
 {
     Q_OBJECT
+    Q_CLASSINFO("FixedCols range", "0 0")
+    Q_CLASSINFO("FixedRows range", "0 1")
     Q_PROPERTY(int ColCount READ colCount WRITE setColCount)
     Q_PROPERTY(int RowCount READ rowCount WRITE setRowCount)
     Q_PROPERTY(int FixedCols READ fixedCols WRITE setFixedCols)

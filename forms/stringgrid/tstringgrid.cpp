@@ -4,7 +4,7 @@
 #include "celltextmodel.h"
 #include "fixedrowheader.h"
 #include "muldiv.h"
-#include "tform.h"
+#include "scrollintoview.h"
 #include "wheelnotches.h"
 
 #include <QKeyEvent>
@@ -155,9 +155,10 @@ void TStringGrid::keyboardSearch(const QString & /*search*/)
 void TStringGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
     QTableView::scrollTo(index, hint);
-    // Where the form shows only part of the grid, it scrolls too, so the cell shows whole on the screen.
+    // Where a scroll area, such as a form's, shows only part of the grid, it scrolls too, so that
+    // the cell shows whole on the screen.
     if (index.isValid())
-        TForm::showInClientArea(this, visualRect(index).translated(viewport()->pos()));
+        scrollIntoView(this, visualRect(index).translated(viewport()->pos()));
 }
 
 QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)

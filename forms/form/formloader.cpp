@@ -1,37 +1,11 @@
 #include "formloader.h"
 
-#include "tbitbtn.h"
-#include "tbutton.h"
-#include "tlabel.h"
-#include "tstringgrid.h"
+#include "componentregistry.h"
 
 #include <QCoreApplication>
-
-#include <functional>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-using Factory = std::function<QWidget *(QWidget *)>;
-
-template <class Control> Factory factory()
-{
-    return [](QWidget *parent) { return new Control(parent); };
-}
-
-const QHash<QString, Factory> &components()
-{
-    static const QHash<QString, Factory> components = {
-        {u"TLabel"_s, factory<TLabel>()},
-        {u"TButton"_s, factory<TButton>()},
-        {u"TBitBtn"_s, factory<TBitBtn>()},
-        {u"TStringGrid"_s, factory<TStringGrid>()},
-    };
-    return components;
-}
-
-} // namespace
 
 // QUiLoader's constructor loads the Qt Designer plugins of every library path, some of which
 // pull in large parts of Qt; forms use none, so the paths are empty while it runs. Nothing
@@ -52,13 +26,14 @@ private:
     QStringList m_saved;
 };
 
-FormLoader::FormLoader(QWidget *form)
-    : FormLoader(form, NoLibraryPaths())
+FormLoader::FormLoader(QWidget *form, const ComponentRegistry &components)
+    : FormLoader(form, components, NoLibraryPaths())
 {
 }
 
-FormLoader::FormLoader(QWidget *form, const NoLibraryPaths & /*whileConstructed*/)
+FormLoader::FormLoader(QWidget *form, const ComponentRegistry &components, const NoLibraryPaths & /*whileConstructed*/)
     : m_form(form)
+    , m_components(&components)
 {
     setTranslationEnabled(false);
 }
@@ -76,12 +51,12 @@ QWidget *FormLoader::createWidget(const QString &className, QWidget *parent, con
     }
     // QUiLoader would build the Qt class a custom one extends, or skip the control with a
     // warning, and the form would then lack what its class expects of it.
-    const auto component = components().constFind(className);
-    if (component == components().cend()) {
+    const ComponentRegistry::Component *component = m_components->find(className);
+    if (!component) {
         fail(u"%1 has the unknown class %2"_s.arg(name, className));
         return nullptr;
     }
-    QWidget *control = (*component)(parent);
+    QWidget *control = component->make(parent);
     control->setObjectName(name);
     return control;
 }

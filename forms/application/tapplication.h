@@ -11,8 +11,9 @@
 class QApplication;
 
 // The program's application object: it opens the connection to the window
-// system, owns the forms, and runs the event loop until the main form, the
-// first one created, closes. The program takes no command line.
+// system, gives forms the standard components (ComponentRegistry), owns the
+// forms, and runs the event loop until the main form, the first one created,
+// closes. The program takes no command line.
 class TApplication
 {
 public:
@@ -52,6 +53,7 @@ private:
     char *m_argv[2] = {};
     QString m_programName;
     std::unique_ptr<QApplication> m_application;
+    // After the application, so that the forms go before it.
     std::vector<std::unique_ptr<TForm>> m_forms;
     bool m_failed = false;
 };

@@ -1,5 +1,7 @@
 #include "tform.h"
 
+#include "componentregistry.h"
+#include "descriptioncheck.h"
 #include "eventbinding.h"
 #include "fontheight.h"
 #include "formerror.h"
@@ -10,6 +12,7 @@
 #include "tobject.h"
 #include "wheelnotches.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFontMetrics>
@@ -37,7 +40,7 @@ QRect scaled(const QRect &rect, int numerator, int denominator)
 } // namespace
 
 TForm::TForm(QWidget *parent)
-    : QWidget(parent)
+    : WithFontHeight<QWidget>(parent)
     , m_clientArea(new QScrollArea(this))
 {
     m_clientArea->setObjectName(u"clientArea"_s);
@@ -51,44 +54,31 @@ TForm::TForm(QWidget *parent)
     layout->addWidget(m_clientArea);
 }
 
-void TForm::showInClientArea(const QWidget *control, const QRect &rect)
-{
-    auto *form = qobject_cast<TForm *>(control->window());
-    if (!form || !form->m_clientArea->widget()->isAncestorOf(control))
-        return;
-    // The far corner first, so that the near one wins where the rectangle is larger than the view.
-    const QRect inClient(control->mapTo(form->m_clientArea->widget(), rect.topLeft()), rect.size());
-    form->m_clientArea->ensureVisible(inClient.right() + 1, inClient.bottom() + 1, 0, 0);
-    form->m_clientArea->ensureVisible(inClient.left(), inClient.top(), 0, 0);
-}
-
 QString TForm::descriptionPath() const
 {
     return u":/forms/%1.ui"_s.arg(QLatin1StringView(metaObject()->className()));
 }
 
-int TForm::fontHeight() const
-{
-    return FontHeight::of(font(), logicalDpiY());
-}
-
-void TForm::setFontHeight(int height)
-{
-    FontHeight::apply(this, height);
-}
-
 void TForm::load()
 {
     const QString className = QLatin1StringView(metaObject()->className());
-    QFile description(descriptionPath());
-    if (!description.open(QIODevice::ReadOnly))
+    QFile file(descriptionPath());
+    if (!file.open(QIODevice::ReadOnly))
         throw FormError(u"%1: no form description %2"_s.arg(className, descriptionPath()));
+    QByteArray text = file.readAll();
+    const auto cannotLoad = [&](const QString &why) {
+        return FormError(u"%1: cannot load %2: %3"_s.arg(className, descriptionPath(), why));
+    };
+    const ComponentRegistry &components = ComponentRegistry::instance();
+    QBuffer description(&text);
+    description.open(QIODevice::ReadOnly);
+    if (const QString fault = descriptionFault(&description, *metaObject(), components); !fault.isEmpty())
+        throw cannotLoad(fault);
+    description.seek(0);
     {
-        FormLoader loader(this);
-        if (loader.load(&description) != this || !loader.failure().isEmpty()) {
-            const QString why = loader.failure().isEmpty() ? loader.errorString().simplified() : loader.failure();
-            throw FormError(u"%1: cannot load %2: %3"_s.arg(className, descriptionPath(), why));
-        }
+        FormLoader loader(this, components);
+        if (loader.load(&description) != this || !loader.failure().isEmpty())
+            throw cannotLoad(loader.failure().isEmpty() ? loader.errorString().simplified() : loader.failure());
     }
     m_outerSize = size();
     moveControlsToClientArea();
@@ -157,7 +147,11 @@ void TForm::bindEvents()
                 continue;
             const QMetaMethod target = handler(handlerName, control, eventInfo.name());
             const int signal = meta->indexOfSignal(QMetaObject::normalizedSignature(eventInfo.value()).constData());
-            Q_ASSERT_X(signal >= 0, eventInfo.name(), "the control class names a signal it does not have");
+            if (signal < 0)
+                throw FormError(u"%1: %2.%3 is raised by the signal %4, which %5 does not have"_s.arg(
+                    QLatin1StringView(metaObject()->className()), control->objectName(),
+                    QLatin1StringView(eventInfo.name()), QLatin1StringView(eventInfo.value()),
+                    QLatin1StringView(meta->className())));
             auto *binding = new EventBinding(control, this, target);
             connect(control, meta->method(signal), binding,
                     binding->metaObject()->method(binding->metaObject()->indexOfSlot("fire()")));
@@ -251,7 +245,7 @@ void TForm::keepWholeDevicePixels()
 
 bool TForm::event(QEvent *event)
 {
-    const bool handled = QWidget::event(event);
+    const bool handled = WithFontHeight<QWidget>::event(event);
     // The focused control shows its focus from the start, not only once Tab has moved it; Qt
     // forgets any keyboard focus change when it shows a window.
     if (event->type() == QEvent::Show)
@@ -269,7 +263,7 @@ bool TForm::event(QEvent *event)
 
 void TForm::closeEvent(QCloseEvent *event)
 {
-    QWidget::closeEvent(event);
+    WithFontHeight<QWidget>::closeEvent(event);
     if (event->isAccepted())
         emit closed();
 }

@@ -1,0 +1,89 @@
+#include "tlabel.h"
+
+#include "contrast.h"
+
+#include <QApplication>
+#include <QEvent>
+
+TLabel::TLabel(QWidget *parent)
+    : WithFontHeight<QLabel>(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+QColor TLabel::color() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void TLabel::setColor(const QColor &color)
+{
+    m_color = color;
+    QPalette own = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        own.setColor(group, QPalette::Window, color);
+    setPalette(own);
+    setAutoFillBackground(true);
+    applyInk();
+}
+
+QColor TLabel::fontColor() const
+{
+    return m_fontColor.value_or(systemInk(QPalette::Active));
+}
+
+void TLabel::setFontColor(const QColor &color)
+{
+    m_fontColor = color;
+    applyInk();
+}
+
+QColor TLabel::ink() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+QColor TLabel::systemInk(QPalette::ColorGroup group) const
+{
+    const QPalette inherited = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+    return inherited.color(group, QPalette::WindowText);
+}
+
+void TLabel::applyInk()
+{
+    if (!m_color && !m_fontColor)
+        return;
+    // A disabled caption keeps the system's colour for disabled text.
+    QPalette own = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor system = systemInk(group);
+        own.setColor(group, QPalette::WindowText, m_fontColor ? *m_fontColor : Contrast::readableInk(*m_color, system));
+    }
+    if (own != palette() || own.resolveMask() != palette().resolveMask())
+        setPalette(own);
+}
+
+bool TLabel::event(QEvent *event)
+{
+    // The ink follows the palette that the label inherits, which its own roles hide from it: the
+    // parent's changes are watched there.
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Polish) {
+        if (m_watched)
+            m_watched->removeEventFilter(this);
+        m_watched = parentWidget();
+        if (m_watched)
+            m_watched->installEventFilter(this);
+        applyInk();
+    }
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        applyInk();
+    return WithFontHeight<QLabel>::event(event);
+}
+
+bool TLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_watched && event->type() == QEvent::PaletteChange)
+        applyInk();
+    return WithFontHeight<QLabel>::eventFilter(watched, event);
+}

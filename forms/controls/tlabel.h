@@ -1,0 +1,49 @@
+#pragma once
+
+#include "fontheight.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QPixmap>
+
+#include <optional>
+
+// A caption of plain text on the form's background, or on a colour of its own, painted by
+// QLabel in the colours that the label gives its palette. Without a font colour of its own,
+// text on its own colour keeps the system's ink only where that is readable there, and follows
+// each change of the palette it inherits. Pictures and rich text are not a caption's: a
+// description that gives them fails to load.
+class TLabel : public WithFontHeight<QLabel>
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor Color READ color WRITE setColor)
+    Q_PROPERTY(QColor FontColor READ fontColor WRITE setFontColor)
+    Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
+    Q_PROPERTY(Qt::TextFormat textFormat READ textFormat)
+    Q_PROPERTY(QPixmap pixmap READ pixmap)
+
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    QColor color() const;
+    void setColor(const QColor &color);
+    // Its own, or the system's ink.
+    QColor fontColor() const;
+    void setFontColor(const QColor &color);
+
+    // The colour the caption is drawn in.
+    QColor ink() const;
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The ink that the label would inherit, in a colour group.
+    QColor systemInk(QPalette::ColorGroup group) const;
+    void applyInk();
+
+    std::optional<QColor> m_color;
+    std::optional<QColor> m_fontColor;
+    QWidget *m_watched = nullptr;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFontMetrics>
+
+class QFont;
+class QWidget;
+
+// Font heights as form descriptions store them: a negative height is the character
+// height in pixels without internal leading, which is Qt's pixel size; a positive one is
+// the cell height, internal leading included, which is the font's line height.
+namespace FontHeight {
+// The character height of a font given in pixels, or in points at the pixels per inch given.
+int of(const QFont &font, int pixelsPerInch);
+// Gives the widget's font a height of either kind; 0 leaves it as it is.
+void apply(QWidget *widget, int height);
+} // namespace FontHeight
+
+// A widget class with the FontHeight property of descriptions, which it declares as
+// Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight). The height reads back in
+// the kind it was last given: the font's cell height where that was positive, else its
+// character height, a font in points read at the widget's own logical pixels per inch.
+template <class Widget> class WithFontHeight : public Widget
+{
+public:
+    using Widget::Widget;
+
+    int fontHeight() const
+    {
+        return m_asCellHeight ? QFontMetrics(this->font()).height() : FontHeight::of(this->font(), this->logicalDpiY());
+    }
+    void setFontHeight(int height)
+    {
+        FontHeight::apply(this, height);
+        if (height != 0)
+            m_asCellHeight = height > 0;
+    }
+
+private:
+    bool m_asCellHeight = false;
+};
