@@ -10,6 +10,7 @@ TLabel::TLabel(QWidget *parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    watchParent();
 }
 
 QColor TLabel::color() const
@@ -64,19 +65,22 @@ void TLabel::applyInk()
         setPalette(own);
 }
 
+void TLabel::watchParent()
+{
+    // The ink follows the palette that the label inherits, whose changes its own roles hide from
+    // it: they are watched on the parent.
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+    m_watched = parentWidget();
+    if (m_watched)
+        m_watched->installEventFilter(this);
+}
+
 bool TLabel::event(QEvent *event)
 {
-    // The ink follows the palette that the label inherits, which its own roles hide from it: the
-    // parent's changes are watched there.
-    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Polish) {
-        if (m_watched)
-            m_watched->removeEventFilter(this);
-        m_watched = parentWidget();
-        if (m_watched)
-            m_watched->installEventFilter(this);
-        applyInk();
-    }
-    if (event->type() == QEvent::ApplicationPaletteChange)
+    if (event->type() == QEvent::ParentChange)
+        watchParent();
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::ApplicationPaletteChange)
         applyInk();
     return WithFontHeight<QLabel>::event(event);
 }

@@ -42,6 +42,7 @@ private:
     // The ink that the label would inherit, in a colour group.
     QColor systemInk(QPalette::ColorGroup group) const;
     void applyInk();
+    void watchParent();
 
     std::optional<QColor> m_color;
     std::optional<QColor> m_fontColor;

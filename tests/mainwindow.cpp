@@ -1,0 +1,51 @@
+#include "mainwindow.h"
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include <string>
+#include <vector>
+
+bool sendWheelNotches(QPoint at, bool across, int notches)
+{
+#ifdef Q_OS_WIN
+    if (!SetCursorPos(at.x(), at.y()))
+        return false;
+    INPUT alt{};
+    alt.type = INPUT_KEYBOARD;
+    alt.ki.wVk = VK_MENU;
+    INPUT wheel{};
+    wheel.type = INPUT_MOUSE;
+    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    wheel.mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);
+    bool sent = !across || SendInput(1, &alt, sizeof alt) == 1;
+    for (int notch = 0; notch < notches; ++notch)
+        sent = sent && SendInput(1, &wheel, sizeof wheel) == 1;
+    alt.ki.dwFlags = KEYEVENTF_KEYUP;
+    return (!across || SendInput(1, &alt, sizeof alt) == 1) && sent;
+#else
+    // The server takes the motion before the clicks; --sync would wait for a motion that a
+    // pointer already there never makes. Started by posix_spawn, since QProcess cannot start a
+    // program under qemu-user, which lacks the clone() that Qt asks for.
+    std::vector<std::string> words = {"xdotool", "mousemove",       std::to_string(at.x()),  std::to_string(at.y()),
+                                      "click",   "--repeat",        std::to_string(notches), "--delay",
+                                      "5",       across ? "7" : "5"};
+    std::vector<char *> argv;
+    for (std::string &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv.front(), nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
+}

@@ -1,0 +1,205 @@
+#pragma once
+
+#include "compositor.h"
+#include "muldiv.h"
+#include "shownform.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+// What the window tests share: the stored places, the screen's scale, real wheel notches, and
+// the fixture of a fresh main window with the ways a user reaches it.
+
+// Places and sizes as the form description stores them, for 96 pixels per inch.
+inline const QRect storedBounds(267, 117, 1142, 890);
+struct Place {
+    const char *name;
+    QRect rect;
+};
+inline const Place storedPlaces[] = {
+    {"Label1", {224, 16, 537, 20}},
+    {"Button1", {24, 16, 105, 49}},
+    {"StringGrid1", {152, 40, 753, 809}},
+    {"BitBtn1", {32, 144, 89, 49}},
+};
+
+// The pixels per inch the form follows: the screen's, unless Qt scales by a factor of its own.
+inline int formDpi(const QWidget &widget)
+{
+    return widget.devicePixelRatio() != 1.0 ? 96 : qRound(widget.screen()->logicalDotsPerInchY());
+}
+
+// The factor places follow on this screen: the text height of the form's font
+// scaled to the screen, over the stored text height of 13.
+struct Scale {
+    int numerator = 1;
+    int denominator = 1;
+    int apply(int value) const { return mulDiv(value, numerator, denominator); }
+    QRect apply(const QRect &r) const
+    {
+        const int left = apply(r.left());
+        const int top = apply(r.top());
+        return {left, top, apply(r.left() + r.width()) - left, apply(r.top() + r.height()) - top};
+    }
+};
+
+inline Scale screenScale(const QWidget &form)
+{
+    if (formDpi(form) == 96)
+        return {};
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(mulDiv(11, formDpi(form), 96));
+    return {QFontMetrics(font).height(), 13};
+}
+
+// Notches of a real wheel, as the window system delivers them, at a point of the screen in
+// device pixels: through the X server's test input, or Windows' SendInput. That has no tilt
+// under Wine, so there the wheel turns across with Alt held, which Qt takes as the same.
+bool sendWheelNotches(QPoint at, bool across, int notches);
+
+class MainWindow : public ShownForm
+{
+protected:
+    TStringGrid &grid() const { return *form->StringGrid1; }
+
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    }
+
+    void clickCell(int col, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, modifiers,
+                          grid().cellRect(col, row).center() - grid().viewport()->pos());
+    }
+
+    // What the window system shows of the window, not what the widgets would paint, in device
+    // pixels, once the paints under way have reached it: three grabs agree, each further from the
+    // last than a frame of the window's repaints (60 a second) and of the style's animations (30).
+    QImage deviceScreenshot() const
+    {
+        const auto grab = [this] {
+            if (!Compositor::isWayland())
+                return form->screen()->grabWindow(form->winId()).toImage();
+            // From the compositor's own picture of its output.
+            QImage shot = Compositor::windowPixels();
+            EXPECT_FALSE(shot.isNull()) << "grim took no screenshot of the window that sway shows";
+            return shot;
+        };
+        QImage shot = grab();
+        int alike = 0;
+        // Long enough for a compositor's screenshots, which a loaded machine takes slowly.
+        for (QDeadlineTimer deadline(10000); !deadline.hasExpired();) {
+            QTest::qWait(40);
+            QImage next = grab();
+            alike = next == shot ? alike + 1 : 0;
+            if (alike == 2)
+                return next;
+            shot = std::move(next);
+        }
+        ADD_FAILURE() << "the window's picture kept changing for 10 s";
+        return shot;
+    }
+
+    // The same, one pixel for each of the form's own, so that places can be read in the form's terms
+    // under any device pixel ratio.
+    QImage screenshot() const
+    {
+        const QImage shot = deviceScreenshot();
+        return shot.size() == form->size() ? shot
+                                           : shot.scaled(form->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+
+    // Resizes the window as the window system does where a user drags its edge, to an outer size,
+    // and waits until the form has taken its new size.
+    void resizeByTheWindowSystem(QSize outer) const
+    {
+        const QSize before = form->size();
+        if (Compositor::isWayland())
+            ASSERT_TRUE(Compositor::resizeWindow(outer)) << "sway did not resize the window";
+        else
+            form->resize(outer - (form->frameGeometry().size() - form->size()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() != before; }, 2000)) << "the window kept its size";
+        if (Compositor::isWayland()) {
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return Compositor::windowPlace().size() == form->frameGeometry().size(); }, 2000))
+                << "sway never showed the window at its new size";
+            // and until its picture there is steady: sway takes no new size while it waits for a picture.
+            deviceScreenshot();
+        }
+    }
+
+    QPoint inForm(const QWidget *control, QPoint at) const { return control->mapTo(form.get(), at); }
+
+    // The device pixels of a rectangle of the form, where thin strokes are read whole at any ratio.
+    QRect devicePixels(const QRect &inForm) const
+    {
+        const qreal ratio = form->devicePixelRatio();
+        return QRectF(QPointF(inForm.topLeft()) * ratio, QSizeF(inForm.size()) * ratio).toAlignedRect();
+    }
+
+    int currentRow() const { return grid().gridRow(grid().currentIndex().row()); }
+
+    bool currentCellInView() const
+    {
+        return grid().viewport()->rect().contains(grid().visualRect(grid().currentIndex()));
+    }
+
+    // Notches of a wheel turned at a point of a widget, as the window system reports them: never
+    // sideways, with the modifiers held; negative ones turn it down.
+    static void turnTheWheelAt(QWidget *widget, QPointF at, int notches, Qt::KeyboardModifiers modifiers = {})
+    {
+        for (int notch = 0; notch < qAbs(notches); ++notch) {
+            QWheelEvent wheel(at, widget->mapToGlobal(at), {}, {0, notches < 0 ? -120 : 120}, Qt::NoButton, modifiers,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(widget, &wheel);
+        }
+    }
+
+    // Notches of the wheel over the grid's rows.
+    void turnTheWheelOverTheGrid(int notches, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        turnTheWheelAt(grid().viewport(), grid().viewport()->rect().center(), notches, modifiers);
+    }
+
+    static QRect thumbOf(const QScrollBar &bar)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(&bar);
+        option.orientation = bar.orientation();
+        option.minimum = bar.minimum();
+        option.maximum = bar.maximum();
+        option.sliderPosition = bar.sliderPosition();
+        option.sliderValue = bar.value();
+        option.pageStep = bar.pageStep();
+        option.singleStep = bar.singleStep();
+        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+    }
+
+    // Drags a scroll bar's thumb with the mouse, held at a point of it, to the end of its range and past it.
+    static void dragTheThumbToTheEnd(QScrollBar &bar, std::optional<QPoint> held = {})
+    {
+        const QRect thumb = thumbOf(bar);
+        ASSERT_FALSE(thumb.isEmpty());
+        const QPoint grab = held.value_or(thumb.center());
+        ASSERT_TRUE(thumb.contains(grab));
+        // Past the end, but not so far from the bar that Windows' style snaps the thumb back.
+        const bool vertical = bar.orientation() == Qt::Vertical;
+        const QPoint step = vertical ? QPoint(0, 10) : QPoint(10, 0);
+        const int toGo = (vertical ? bar.height() - grab.y() : bar.width() - grab.x()) + 20;
+        const QPoint beyond = grab + step * (toGo / 10);
+        QTest::mousePress(&bar, Qt::LeftButton, {}, grab);
+        for (QPoint at = grab; at != beyond; at += step)
+            QTest::mouseMove(&bar, at);
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, beyond);
+    }
+};
