@@ -86,6 +86,17 @@ public:
     using TForm::TForm;
 };
 
+// Stored at a place on the second of two screens, from where it reaches past that screen's edges.
+class TSecondScreenForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TButton *Button1 MEMBER Button1)
+
+public:
+    using TForm::TForm;
+    TButton *Button1 = nullptr;
+};
+
 // Descriptions that the layer cannot honour, each failing in its own way.
 
 // Its button's event is misspelt.

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "runexpectations.h"
+#include "testforms.h"
 
 #include <QFontInfo>
 #include <QScrollArea>
@@ -198,3 +199,35 @@ INSTANTIATE_TEST_SUITE_P(OpenedMaximizedAndShrunk, LastCell,
                          [](const auto &info) {
                              return std::string(std::get<0>(info.param)) + "_by_" + std::get<1>(info.param);
                          });
+
+// A form stored at a place on a second screen opens on that screen, scaled for it, and moves only
+// as far as it must to lie within that screen's free area, not the first one's. The run names
+// how many screens it set up and where the second one is; runs on one screen leave it out.
+TEST(Screens, FormStoredOnTheSecondOpensWithinItsFreeArea)
+{
+    if (RunExpectations::value("screens").isEmpty())
+        GTEST_SKIP() << "this run has one screen";
+    ASSERT_EQ(QString::number(QGuiApplication::screens().size()), RunExpectations::value("screens"));
+    const std::optional<QRect> second = RunExpectations::rect("second");
+    ASSERT_TRUE(second.has_value()) << "say where the second screen is, with --expect second=X,Y,W,H";
+    QScreen *const atPlace = QGuiApplication::screenAt({2500, 600});
+    ASSERT_NE(atPlace, nullptr);
+    ASSERT_NE(atPlace, QGuiApplication::primaryScreen());
+    ASSERT_EQ(atPlace->geometry(), *second);
+
+    const auto form = TForm::create<TSecondScreenForm>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(form->screen()->name().toStdString(), atPlace->name().toStdString());
+    const QRect area = atPlace->availableGeometry();
+    // Stored at 2500, 600 with an outer size of 800 x 500, it reaches past the right and the bottom edge.
+    const auto placed = [&] {
+        const QRect frame = form->frameGeometry();
+        return frame.size() == QSize(800, 500) && frame.right() == area.right() && frame.bottom() == area.bottom();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(placed, 2000))
+        << "the frame is at " << form->frameGeometry().x() << ", " << form->frameGeometry().y() << " with size "
+        << form->frameGeometry().width() << " x " << form->frameGeometry().height() << "; the free area is " << area.x()
+        << ", " << area.y() << ", " << area.width() << " x " << area.height();
+    EXPECT_EQ(form->Button1->geometry(), screenScale(*form).apply(QRect(24, 16, 105, 49)));
+}
