@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -67,7 +69,12 @@ private:
     }
 
     // Whether the element ends without an element inside it.
-    bool endsEmpty(const QString &owner) { return !m_xml.readNextStartElement() || unsupported(owner); }
+    bool endsEmpty(const QString &owner)
+    {
+        if (m_xml.readNextStartElement())
+            return unsupported(owner);
+        return true;
+    }
 
     bool readUi()
     {
@@ -205,18 +212,19 @@ private:
                 where, isSet ? u"the set"_s : u"the enumerator"_s, text));
         const QMetaEnum enumeration = property.enumerator();
         const QStringList keys = isSet ? text.split(u'|') : QStringList{text};
-        for (const QString &given : keys) {
-            const QString key = given.trimmed();
+        const auto unknown = std::ranges::find_if(keys, [&enumeration](const QString &key) {
             // The builder takes a key with or without a scope, and reads only what follows it.
-            const qsizetype scopeEnd = key.lastIndexOf(u"::"_s);
-            const QString bare = scopeEnd < 0 ? key : key.mid(scopeEnd + 2);
+            const QString trimmed = key.trimmed();
+            const qsizetype scopeEnd = trimmed.lastIndexOf(u"::"_s);
             bool known = false;
-            enumeration.keyToValue(bare.toLatin1().constData(), &known);
-            if (!known)
-                return fail(u"%1 has the value %2, which %3::%4 does not have"_s.arg(
-                    where, key, QLatin1StringView(enumeration.scope()), QLatin1StringView(enumeration.enumName())));
-        }
-        return true;
+            enumeration.keyToValue((scopeEnd < 0 ? trimmed : trimmed.mid(scopeEnd + 2)).toLatin1().constData(), &known);
+            return !known;
+        });
+        if (unknown == keys.cend())
+            return true;
+        return fail(u"%1 has the value %2, which %3::%4 does not have"_s.arg(
+            where, unknown->trimmed(), QLatin1StringView(enumeration.scope()),
+            QLatin1StringView(enumeration.enumName())));
     }
 
     bool readCustomWidgets()
