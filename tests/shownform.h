@@ -30,6 +30,16 @@ protected:
             const qreal expected = ratio.isEmpty() ? 1.0 : ratio.toDouble();
             ASSERT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(form->devicePixelRatio(), expected); }))
                 << "the window's device pixel ratio is " << form->devicePixelRatio() << ", not " << expected;
+            // Until the compositor has drawn the window, a loaded one for a while, its place there
+            // shows the output's background: a point of the form's own background tells.
+            const QPoint inside = (QPointF(5, 5) * expected).toPoint();
+            const QRgb own = form->grab().toImage().pixel(inside);
+            const auto drawn = [&] {
+                const QImage shot = Compositor::windowPixels();
+                return shot.valid(inside)
+                    && qRgb(qRed(own), qGreen(own), qBlue(own)) == (shot.pixel(inside) | 0xff000000);
+            };
+            ASSERT_TRUE(QTest::qWaitFor(drawn, 5000)) << "sway never drew the window";
         }
     }
 
