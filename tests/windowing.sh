@@ -13,7 +13,15 @@ program_window() {
         done
         return 1
     fi
-    timeout 20 xdotool search --sync --onlyvisible --name '^Kubolan$' | sed -n 1p
+    # A window that closes while xdotool walks the tree ends its search with an X error, as Wine's
+    # short-lived windows at start can; the search is made again until the window shows.
+    local window deadline=$((SECONDS + 20))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        window=$(xdotool search --onlyvisible --name '^Kubolan$' 2>/dev/null | sed -n 1p || true)
+        [ -n "$window" ] && { echo "$window"; return 0; }
+        sleep 0.1
+    done
+    return 1
 }
 
 # Makes a window the active one and waits until it is, since keys go there.
