@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 // What the window tests share: the stored places, the screen's scale, real wheel notches, and
 // the fixture of a fresh main window with the ways a user reaches it.
@@ -83,31 +84,52 @@ protected:
     }
 
     // What the window system shows of the window, not what the widgets would paint, in device
-    // pixels, once the paints under way have reached it: three grabs agree, each further from the
-    // last than a frame of the window's repaints (60 a second) and of the style's animations (30).
+    // pixels, once it shows the picture the form paints for its present state: its pixels equal
+    // the form's own rendering at its device pixel ratio. Until then it may show an older picture,
+    // or none, as steadily as the new one; where the new one never comes, the test fails saying
+    // where the last picture differed.
     QImage deviceScreenshot() const
     {
-        const auto grab = [this] {
+        const auto shown = [this] {
             if (!Compositor::isWayland())
                 return form->screen()->grabWindow(form->winId()).toImage();
             // From the compositor's own picture of its output.
-            QImage shot = Compositor::windowPixels();
-            EXPECT_FALSE(shot.isNull()) << "grim took no screenshot of the window that sway shows";
-            return shot;
+            return Compositor::windowPixels();
         };
-        QImage shot = grab();
-        int alike = 0;
+        QImage shot;
+        QImage painted;
         // Long enough for a compositor's screenshots, which a loaded machine takes slowly.
-        for (QDeadlineTimer deadline(10000); !deadline.hasExpired();) {
-            QTest::qWait(40);
-            QImage next = grab();
-            alike = next == shot ? alike + 1 : 0;
-            if (alike == 2)
-                return next;
-            shot = std::move(next);
-        }
-        ADD_FAILURE() << "the window's picture kept changing for 10 s";
+        const bool arrived = QTest::qWaitFor(
+            [&] {
+                painted = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                shot = shown().convertToFormat(QImage::Format_RGB32);
+                return shot == painted;
+            },
+            10000);
+        if (!arrived)
+            ADD_FAILURE() << "for 10 s the window system did not show what the window painted: "
+                          << pictureDifference(shot, painted);
         return shot;
+    }
+
+    // Where a picture shown differs from the one painted, in words.
+    static std::string pictureDifference(const QImage &shown, const QImage &painted)
+    {
+        if (shown.isNull())
+            return "no screenshot of the window could be taken";
+        if (shown.size() != painted.size())
+            return "the window shows " + std::to_string(shown.width()) + " x " + std::to_string(shown.height())
+                + " device pixels, but painted " + std::to_string(painted.width()) + " x "
+                + std::to_string(painted.height());
+        int differing = 0;
+        QPoint first;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != painted.pixel(x, y) && differing++ == 0)
+                    first = {x, y};
+        return std::to_string(differing) + " device pixels differ, the first at " + std::to_string(first.x()) + ","
+            + std::to_string(first.y()) + ": " + QColor(shown.pixel(first)).name().toStdString() + " shown, "
+            + QColor(painted.pixel(first)).name().toStdString() + " painted";
     }
 
     // The same, one pixel for each of the form's own, so that places can be read in the form's terms
@@ -120,22 +142,32 @@ protected:
     }
 
     // Resizes the window as the window system does where a user drags its edge, to an outer size,
-    // and waits until the form has taken its new size.
+    // and waits until the form has taken its new size and the window system shows it.
     void resizeByTheWindowSystem(QSize outer) const
     {
         const QSize before = form->size();
-        if (Compositor::isWayland())
-            ASSERT_TRUE(Compositor::resizeWindow(outer)) << "sway did not resize the window";
-        else
+        if (!Compositor::isWayland()) {
             form->resize(outer - (form->frameGeometry().size() - form->size()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() != before; }, 2000)) << "the window kept its size";
-        if (Compositor::isWayland()) {
-            ASSERT_TRUE(
-                QTest::qWaitFor([&] { return Compositor::windowPlace().size() == form->frameGeometry().size(); }, 2000))
-                << "sway never showed the window at its new size";
-            // and until its picture there is steady: sway takes no new size while it waits for a picture.
-            deviceScreenshot();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() != before; }, 2000)) << "the window kept its size";
+            return;
         }
+        // sway drops a size asked for while a change of its own is still under way, and says
+        // nothing: the drag goes on, the size asked for again, until the window takes it.
+        QDeadlineTimer asked;
+        const bool taken = QTest::qWaitFor(
+            [&] {
+                if (asked.hasExpired()) {
+                    EXPECT_TRUE(Compositor::resizeWindow(outer)) << "swaymsg could not resize the window";
+                    asked.setRemainingTime(500);
+                }
+                return form->size() != before;
+            },
+            5000);
+        ASSERT_TRUE(taken) << "the window kept its size";
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return Compositor::windowPlace().size() == form->frameGeometry().size(); }, 2000))
+            << "sway never showed the window at its new size";
+        deviceScreenshot();
     }
 
     QPoint inForm(const QWidget *control, QPoint at) const { return control->mapTo(form.get(), at); }
