@@ -4,6 +4,7 @@
 #include "runexpectations.h"
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,12 @@ protected:
         form->activateWindow();
         // Not qWaitForWindowActive, which Qt 6.4 refuses on Wayland, where a compositor activates windows.
         ASSERT_TRUE(QTest::qWaitFor([this] { return form->isActiveWindow(); })) << "the window never became active";
+        // Keys go to the focused control, which Qt 6.8 under Wayland can set a little after it
+        // reports the window active.
+        ASSERT_TRUE(QTest::qWaitFor([this] {
+            const QWidget *focused = QApplication::focusWidget();
+            return focused && focused->window() == form.get();
+        })) << "no control of the window took the focus";
         if (Compositor::isWayland()) {
             ASSERT_TRUE(QTest::qWaitFor([] { return !Compositor::windowPlace().isEmpty(); }))
                 << "sway never showed the window";
