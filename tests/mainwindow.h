@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -84,20 +85,28 @@ protected:
     }
 
     // What the window system shows of the window, not what the widgets would paint, in device
-    // pixels, once it shows the picture the form paints for its present state: its pixels equal
-    // the form's own rendering at its device pixel ratio. Until then it may show an older picture,
-    // or none, as steadily as the new one; where the new one never comes, the test fails saying
-    // where the last picture differed.
+    // pixels, once it shows the picture the form paints for its present state; until then it may
+    // show an older picture, or none, as steadily as the new one. On X and Windows every paint
+    // under way has reached the window system once a window update asked for now has been made. A
+    // compositor shows a picture later, and makes no update where nothing changed: under Wayland,
+    // and on X as well, the picture is read once its pixels equal the form's own rendering at its
+    // device pixel ratio. Windows draws the buttons' edges a shade apart in the two at fractional
+    // ratios, so there the update alone tells. Where the picture never comes, the test fails saying how.
     QImage deviceScreenshot() const
     {
+        if (!Compositor::isWayland()) {
+            EXPECT_TRUE(paintsUnderWayMade()) << "the window made no update for 10 s";
+        }
+        if (QGuiApplication::platformName() == u"windows")
+            return form->screen()->grabWindow(form->winId()).toImage();
         const auto shown = [this] {
             if (!Compositor::isWayland())
                 return form->screen()->grabWindow(form->winId()).toImage();
             // From the compositor's own picture of its output.
             return Compositor::windowPixels();
         };
-        QImage shot;
         QImage painted;
+        QImage shot;
         // Long enough for a compositor's screenshots, which a loaded machine takes slowly.
         const bool arrived = QTest::qWaitFor(
             [&] {
@@ -110,6 +119,29 @@ protected:
             ADD_FAILURE() << "for 10 s the window system did not show what the window painted: "
                           << pictureDifference(shot, painted);
         return shot;
+    }
+
+    // Waits until the window has made an update asked for now: Qt paints every widget due to be
+    // painted then, and hands the window's picture to the window system.
+    bool paintsUnderWayMade() const
+    {
+        QWindow *window = form->windowHandle();
+        class UpdateSeen : public QObject
+        {
+        public:
+            bool seen = false;
+            bool eventFilter(QObject * /*watched*/, QEvent *event) override
+            {
+                seen = seen || event->type() == QEvent::UpdateRequest;
+                return false;
+            }
+        } update;
+        window->installEventFilter(&update);
+        window->requestUpdate();
+        // Seen as it came, made once the events that brought it have been handled.
+        const bool made = QTest::qWaitFor([&] { return update.seen; }, 10000);
+        window->removeEventFilter(&update);
+        return made;
     }
 
     // Where a picture shown differs from the one painted, in words.
@@ -151,22 +183,26 @@ protected:
             ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() != before; }, 2000)) << "the window kept its size";
             return;
         }
-        // sway drops a size asked for while a change of its own is still under way, and says
-        // nothing: the drag goes on, the size asked for again, until the window takes it.
+        // sway drops, or undoes, a size asked for while a change of its own is still under way, and
+        // says nothing: the drag goes on, the size asked for again, until the window has taken a new
+        // size and sway shows it at that size.
         QDeadlineTimer asked;
+        QSize shown;
         const bool taken = QTest::qWaitFor(
             [&] {
+                shown = Compositor::windowPlace().size();
+                if (form->size() != before && shown == form->frameGeometry().size())
+                    return true;
                 if (asked.hasExpired()) {
                     EXPECT_TRUE(Compositor::resizeWindow(outer)) << "swaymsg could not resize the window";
                     asked.setRemainingTime(500);
                 }
-                return form->size() != before;
+                return false;
             },
             5000);
-        ASSERT_TRUE(taken) << "the window kept its size";
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return Compositor::windowPlace().size() == form->frameGeometry().size(); }, 2000))
-            << "sway never showed the window at its new size";
+        ASSERT_TRUE(taken) << "asked for " << outer.width() << " x " << outer.height() << ", the window is "
+                           << form->frameGeometry().width() << " x " << form->frameGeometry().height()
+                           << " and sway shows it at " << shown.width() << " x " << shown.height();
         deviceScreenshot();
     }
 
