@@ -25,6 +25,16 @@ TEST_F(MainWindow, FocusStartsOnTheButtonAndTabWalksTheControls)
     }
 }
 
+// Keys typed while the window maps, before the window system reports it active, reach the
+// first control: it has the focus from the moment the window is shown.
+TEST(Focus, IsOnTheFirstControlBeforeTheWindowMaps)
+{
+    const auto form = TForm::create<TForm1>();
+    ASSERT_FALSE(form->isVisible());
+    form->show();
+    EXPECT_EQ(form->focusWidget(), form->Button1);
+}
+
 // A key as the keyboard sends it: Qt marks every key of the keypad with KeypadModifier.
 struct Key {
     const char *name;

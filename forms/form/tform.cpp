@@ -243,13 +243,29 @@ void TForm::keepWholeDevicePixels()
         resize(size() - (surface - whole));
 }
 
+void TForm::focusFirstControl()
+{
+    // The first control in the tab order has the focus before the window maps: keys typed as it
+    // maps go to it even where the window system reports the window active a little later.
+    if (focusWidget())
+        return;
+    for (QWidget *control = nextInFocusChain(); control != this; control = control->nextInFocusChain()) {
+        if (control->isVisibleTo(this) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
+            control->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+}
+
 bool TForm::event(QEvent *event)
 {
     const bool handled = WithFontHeight<QWidget>::event(event);
     // The focused control shows its focus from the start, not only once Tab has moved it; Qt
     // forgets any keyboard focus change when it shows a window.
-    if (event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show) {
         setAttribute(Qt::WA_KeyboardFocusChange);
+        focusFirstControl();
+    }
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
         fitFrame();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)

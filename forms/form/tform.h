@@ -64,6 +64,7 @@ private:
     QMetaMethod handler(const QString &name, const QObject *control, const char *eventName) const;
     void fitFrame();
     void keepWholeDevicePixels();
+    void focusFirstControl();
 
     int m_left = 0;
     int m_top = 0;
