@@ -90,21 +90,21 @@ protected:
     // under way has reached the window system once a window update asked for now has been made. A
     // compositor shows a picture later, and makes no update where nothing changed: under Wayland,
     // and on X as well, the picture is read once its pixels equal the form's own rendering at its
-    // device pixel ratio. Windows draws the buttons' edges a shade apart in the two at fractional
-    // ratios, so there the update alone tells. Where the picture never comes, the test fails saying how.
+    // device pixel ratio. Windows (Wine, at least) draws the buttons' edges a shade apart in the two
+    // at fractional ratios, so there the update alone tells. Where the picture never comes, the test
+    // fails saying how.
     QImage deviceScreenshot() const
     {
+        const auto shown = [this] {
+            // Under Wayland from the compositor's own picture of its output.
+            return Compositor::isWayland() ? Compositor::windowPixels()
+                                           : form->screen()->grabWindow(form->winId()).toImage();
+        };
         if (!Compositor::isWayland()) {
             EXPECT_TRUE(paintsUnderWayMade()) << "the window made no update for 10 s";
         }
         if (QGuiApplication::platformName() == u"windows")
-            return form->screen()->grabWindow(form->winId()).toImage();
-        const auto shown = [this] {
-            if (!Compositor::isWayland())
-                return form->screen()->grabWindow(form->winId()).toImage();
-            // From the compositor's own picture of its output.
-            return Compositor::windowPixels();
-        };
+            return shown();
         QImage painted;
         QImage shot;
         // Long enough for a compositor's screenshots, which a loaded machine takes slowly.
@@ -144,6 +144,21 @@ protected:
         return made;
     }
 
+    // How many pixels of two pictures of one size differ, and the first of them, row by row.
+    struct PixelDifference {
+        int count = 0;
+        QPoint first;
+    };
+    static PixelDifference pixelDifference(const QImage &one, const QImage &other)
+    {
+        PixelDifference difference;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x)
+                if (one.pixel(x, y) != other.pixel(x, y) && difference.count++ == 0)
+                    difference.first = {x, y};
+        return difference;
+    }
+
     // Where a picture shown differs from the one painted, in words.
     static std::string pictureDifference(const QImage &shown, const QImage &painted)
     {
@@ -153,13 +168,8 @@ protected:
             return "the window shows " + std::to_string(shown.width()) + " x " + std::to_string(shown.height())
                 + " device pixels, but painted " + std::to_string(painted.width()) + " x "
                 + std::to_string(painted.height());
-        int differing = 0;
-        QPoint first;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
-                if (shown.pixel(x, y) != painted.pixel(x, y) && differing++ == 0)
-                    first = {x, y};
-        return std::to_string(differing) + " device pixels differ, the first at " + std::to_string(first.x()) + ","
+        const auto [count, first] = pixelDifference(shown, painted);
+        return std::to_string(count) + " device pixels differ, the first at " + std::to_string(first.x()) + ","
             + std::to_string(first.y()) + ": " + QColor(shown.pixel(first)).name().toStdString() + " shown, "
             + QColor(painted.pixel(first)).name().toStdString() + " painted";
     }

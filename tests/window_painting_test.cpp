@@ -62,12 +62,7 @@ TEST_F(MainWindow, StepByStepPaintingLeavesNothingBehind)
     ASSERT_TRUE(QTest::qWaitFor([&] { return count.paints > before; }, 2000));
     const QImage whole = deviceScreenshot().copy(gridPixels);
     ASSERT_EQ(stepByStep.size(), whole.size());
-    int differing = 0;
-    QPoint first;
-    for (int y = 0; y < whole.height(); ++y)
-        for (int x = 0; x < whole.width(); ++x)
-            if (stepByStep.pixel(x, y) != whole.pixel(x, y) && differing++ == 0)
-                first = {x, y};
+    const auto [differing, first] = pixelDifference(stepByStep, whole);
     EXPECT_EQ(differing, 0) << "first at device pixel " << first.x() << "," << first.y() << " of the grid";
 }
 
