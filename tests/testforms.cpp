@@ -12,3 +12,8 @@ void TCloseButtonForm::BitBtn1Click(TObject * /*Sender*/)
 void TUnsignalledEventForm::Button1Click(TObject * /*Sender*/)
 {
 }
+
+void TDesignerForm::Button1Click(TObject * /*Sender*/)
+{
+    ++clicks;
+}

@@ -40,6 +40,22 @@ public:
     using TForm::TForm;
 };
 
+// Its description has what Qt Designer writes of its own: a buddy, a stacking order, Designer's
+// data and the slots and property specifications of its custom widgets.
+class TDesignerForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TLabel *Label1 MEMBER Label1)
+    Q_PROPERTY(TButton *Button1 MEMBER Button1)
+
+public:
+    using TForm::TForm;
+    TLabel *Label1 = nullptr;
+    TButton *Button1 = nullptr;
+    int clicks = 0;
+    Q_INVOKABLE void Button1Click(TObject *Sender);
+};
+
 // Its description has a control of a class that is not a component.
 class TForeignClassForm : public TForm
 {

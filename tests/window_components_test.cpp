@@ -67,7 +67,8 @@ TEST_F(MainWindow, AssistiveTechnologyReadsEveryCellAndHeading)
 
 TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
 {
-    ComponentRegistry::instance().add<TUnsignalledButton>();
+    ComponentRegistry withUnsignalled = ComponentRegistry::standard();
+    withUnsignalled.add<TUnsignalledButton>();
     struct Case {
         const char *what;
         std::function<void()> create;
@@ -124,7 +125,7 @@ TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
         {"a control inside another", [] { TForm::create<TNestedControlForm>(); },
          "TNestedControlForm: cannot load :/forms/TNestedControlForm.ui: Label1 holds the control Button1, where "
          "controls sit on the form alone"},
-        {"an event whose signal its class lacks", [] { TForm::create<TUnsignalledEventForm>(); },
+        {"an event whose signal its class lacks", [&] { TForm::create<TUnsignalledEventForm>(withUnsignalled); },
          "TUnsignalledEventForm: Button1.OnPress is raised by the signal pressHandled(), which TUnsignalledButton "
          "does not have"},
     };

@@ -1,11 +1,5 @@
 #include "tapplication.h"
 
-#include "componentregistry.h"
-#include "tbitbtn.h"
-#include "tbutton.h"
-#include "tlabel.h"
-#include "tstringgrid.h"
-
 #include <QApplication>
 #include <QFile>
 #include <QFont>
@@ -72,11 +66,6 @@ TApplication::TApplication(int argc, char **argv)
     : m_programName(programName(argc > 0 ? argv[0] : nullptr))
 {
     m_argv[0] = argc > 0 ? argv[0] : nullptr;
-    ComponentRegistry &components = ComponentRegistry::instance();
-    components.add<TLabel>();
-    components.add<TButton>();
-    components.add<TBitBtn>();
-    components.add<TStringGrid>();
 }
 
 TApplication::~TApplication() = default;

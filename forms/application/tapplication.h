@@ -11,8 +11,7 @@
 class QApplication;
 
 // The program's application object: it opens the connection to the window
-// system, gives forms the standard components (ComponentRegistry), owns the
-// forms, and runs the event loop until the main form, the first one created,
+// system, owns the forms, and runs the event loop until the main form, the first one created,
 // closes. The program takes no command line.
 class TApplication
 {

@@ -16,6 +16,8 @@
 class TLabel : public WithFontHeight<QLabel>
 {
     Q_OBJECT
+    // A character height, given as negative, or a cell height; 0 is none.
+    Q_CLASSINFO("FontHeight range", "-1000 -1 1 1000")
     Q_PROPERTY(QColor Color READ color WRITE setColor)
     Q_PROPERTY(QColor FontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)

@@ -1,20 +1,40 @@
 #include "componentregistry.h"
 
+#include "formerror.h"
+#include "tbitbtn.h"
+#include "tbutton.h"
+#include "tlabel.h"
+#include "tstringgrid.h"
+
 #include <QMetaObject>
+
+using namespace Qt::StringLiterals;
+
+ComponentRegistry ComponentRegistry::standard()
+{
+    ComponentRegistry components;
+    components.add<TLabel>();
+    components.add<TButton>();
+    components.add<TBitBtn>();
+    components.add<TStringGrid>();
+    return components;
+}
 
 ComponentRegistry &ComponentRegistry::instance()
 {
-    static ComponentRegistry registry;
+    static ComponentRegistry registry = standard();
     return registry;
 }
 
 void ComponentRegistry::add(const QMetaObject &meta, Factory make)
 {
-    m_components.insert(QLatin1StringView(meta.className()), {.meta = &meta, .make = make});
+    const QString className = QLatin1StringView(meta.className());
+    if (!m_components.try_emplace(className, Component{.meta = &meta, .make = make}).second)
+        throw FormError(u"the component class %1 is registered already"_s.arg(className));
 }
 
 const ComponentRegistry::Component *ComponentRegistry::find(const QString &className) const
 {
-    const auto found = m_components.constFind(className);
-    return found == m_components.cend() ? nullptr : &*found;
+    const auto found = m_components.find(className);
+    return found == m_components.cend() ? nullptr : &found->second;
 }

@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
+
+#include <map>
 
 class QWidget;
 struct QMetaObject;
 
-// The control classes that form descriptions may name, each with what makes one. Forms load
-// from the one registry that instance() gives; the application object fills it with the
-// standard components, and a program adds its own controls there before it creates its forms.
+// The control classes that form descriptions may name, each with what makes one. A form loads
+// with the registry it is given, the process-wide one of instance() unless it is given another;
+// that one holds the standard components from the start, and a program adds its own controls
+// there before it creates its forms. A component found stays valid while its registry lives.
 class ComponentRegistry
 {
 public:
@@ -18,8 +20,13 @@ public:
         Factory make;
     };
 
+    // Empty.
+    ComponentRegistry() = default;
+    // Holding the standard components: label, button, bitmap button and string grid.
+    static ComponentRegistry standard();
     static ComponentRegistry &instance();
 
+    // Throws FormError where the registry holds a class of that name already.
     template <class Control> void add()
     {
         add(Control::staticMetaObject, [](QWidget *parent) -> QWidget * { return new Control(parent); });
@@ -30,5 +37,5 @@ public:
     const Component *find(const QString &className) const;
 
 private:
-    QHash<QString, Component> m_components;
+    std::map<QString, Component> m_components;
 };

@@ -1,7 +1,10 @@
 #include "formloader.h"
 
 #include "componentregistry.h"
+#include "description.h"
+#include "formerror.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -38,24 +41,39 @@ FormLoader::FormLoader(QWidget *form, const ComponentRegistry &components, const
     setTranslationEnabled(false);
 }
 
+void buildForm(QWidget *form, const QByteArray &description, const ComponentRegistry &components)
+{
+    const Description read(description, *form->metaObject(), components);
+    QByteArray text = read.builderText();
+    QBuffer built(&text);
+    built.open(QIODevice::ReadOnly);
+    {
+        FormLoader loader(form, components);
+        if (loader.load(&built) != form || !loader.failure().isEmpty())
+            throw FormError(loader.failure().isEmpty() ? loader.errorString().simplified() : loader.failure());
+    }
+    // Qt's builder would keep the order in a dynamic property of the form as well.
+    for (const QString &name : read.stackingOrder())
+        if (auto *control = form->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly))
+            control->raise();
+}
+
 QWidget *FormLoader::createWidget(const QString &className, QWidget *parent, const QString &name)
 {
-    if (!parent && !m_formTaken) {
+    const bool isForm = !parent && !m_formTaken;
+    // QUiLoader would build the Qt class a custom one extends, or skip the control with a
+    // warning, and the form would then lack what its class expects of it.
+    if (!describableClass(className, *m_form->metaObject(), *m_components, isForm)) {
+        fail(isForm ? u"the description is of class %1"_s.arg(className)
+                    : u"%1 has the unknown class %2"_s.arg(name, className));
+        return nullptr;
+    }
+    if (isForm) {
         m_formTaken = true;
-        if (className != QLatin1StringView(m_form->metaObject()->className())) {
-            fail(u"the description is of class %1"_s.arg(className));
-            return nullptr;
-        }
         m_form->setObjectName(name);
         return m_form;
     }
-    // QUiLoader would build the Qt class a custom one extends, or skip the control with a
-    // warning, and the form would then lack what its class expects of it.
     const ComponentRegistry::Component *component = m_components->find(className);
-    if (!component) {
-        fail(u"%1 has the unknown class %2"_s.arg(name, className));
-        return nullptr;
-    }
     QWidget *control = component->make(parent);
     control->setObjectName(name);
     return control;

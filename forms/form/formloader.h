@@ -5,9 +5,7 @@
 class ComponentRegistry;
 class QWidget;
 
-// Builds a form description into an existing form: the description's top-level
-// widget is the form itself, and its controls are of the classes the registry
-// holds, created by name. A control of any other class fails the load.
+// The builder that buildForm uses, on a description as Description writes it.
 class FormLoader : public QUiLoader
 {
     Q_OBJECT

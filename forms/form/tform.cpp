@@ -1,18 +1,15 @@
 #include "tform.h"
 
-#include "componentregistry.h"
-#include "descriptioncheck.h"
+#include "description.h"
 #include "eventbinding.h"
 #include "fontheight.h"
 #include "formerror.h"
-#include "formloader.h"
 #include "muldiv.h"
 #include "placement.h"
 #include "scaledcontrol.h"
 #include "tobject.h"
 #include "wheelnotches.h"
 
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFontMetrics>
@@ -59,26 +56,16 @@ QString TForm::descriptionPath() const
     return u":/forms/%1.ui"_s.arg(QLatin1StringView(metaObject()->className()));
 }
 
-void TForm::load()
+void TForm::load(const ComponentRegistry &components)
 {
     const QString className = QLatin1StringView(metaObject()->className());
     QFile file(descriptionPath());
     if (!file.open(QIODevice::ReadOnly))
         throw FormError(u"%1: no form description %2"_s.arg(className, descriptionPath()));
-    QByteArray text = file.readAll();
-    const auto cannotLoad = [&](const QString &why) {
-        return FormError(u"%1: cannot load %2: %3"_s.arg(className, descriptionPath(), why));
-    };
-    const ComponentRegistry &components = ComponentRegistry::instance();
-    QBuffer description(&text);
-    description.open(QIODevice::ReadOnly);
-    if (const QString fault = descriptionFault(&description, *metaObject(), components); !fault.isEmpty())
-        throw cannotLoad(fault);
-    description.seek(0);
-    {
-        FormLoader loader(this, components);
-        if (loader.load(&description) != this || !loader.failure().isEmpty())
-            throw cannotLoad(loader.failure().isEmpty() ? loader.errorString().simplified() : loader.failure());
+    try {
+        buildForm(this, file.readAll(), components);
+    } catch (const FormError &error) {
+        throw FormError(u"%1: cannot load %2: %3"_s.arg(className, descriptionPath(), QString::fromUtf8(error.what())));
     }
     m_outerSize = size();
     moveControlsToClientArea();

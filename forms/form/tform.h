@@ -1,5 +1,6 @@
 #pragma once
 
+#include "componentregistry.h"
 #include "fontheight.h"
 
 #include <QMetaMethod>
@@ -22,6 +23,8 @@ class QScrollArea;
 class TForm : public WithFontHeight<QWidget>
 {
     Q_OBJECT
+    // A character height, given as negative, or a cell height; 0 is none.
+    Q_CLASSINFO("FontHeight range", "-1000 -1 1 1000")
     Q_PROPERTY(int Left MEMBER m_left)
     Q_PROPERTY(int Top MEMBER m_top)
     Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
@@ -32,11 +35,13 @@ class TForm : public WithFontHeight<QWidget>
 public:
     explicit TForm(QWidget *parent = nullptr);
 
-    // Throws FormError when the description is missing or does not fit the class.
-    template <class Form> static std::unique_ptr<Form> create()
+    // With the controls of the registry given. Throws FormError when the description is missing
+    // or does not fit the class.
+    template <class Form>
+    static std::unique_ptr<Form> create(const ComponentRegistry &components = ComponentRegistry::instance())
     {
         auto form = std::make_unique<Form>();
-        form->load();
+        form->load(components);
         return form;
     }
 
@@ -53,7 +58,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void load();
+    void load(const ComponentRegistry &components);
     void moveControlsToClientArea();
     void fitClientAreaToControls();
     void bindFields();

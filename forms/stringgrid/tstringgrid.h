@@ -18,6 +18,8 @@ class FixedRowHeader;
 class TStringGrid : public QTableView, public CellGrid, public ScaledControl
 {
     Q_OBJECT
+    Q_CLASSINFO("ColCount range", "1 256")
+    Q_CLASSINFO("RowCount range", "1 16384")
     Q_CLASSINFO("FixedCols range", "0 0")
     Q_CLASSINFO("FixedRows range", "0 1")
     Q_PROPERTY(int ColCount READ colCount WRITE setColCount)
