@@ -14,14 +14,15 @@
 #include <string>
 #include <vector>
 
-bool sendWheelNotches(QPoint at, bool across, int notches)
+bool sendWheelNotches(QPoint at, bool across, int notches, bool shifted)
 {
 #ifdef Q_OS_WIN
     if (!SetCursorPos(at.x(), at.y()))
         return false;
     INPUT alt{};
     alt.type = INPUT_KEYBOARD;
-    alt.ki.wVk = VK_MENU;
+    alt.ki.wVk = shifted ? VK_SHIFT : VK_MENU;
+    across = across || shifted;
     INPUT wheel{};
     wheel.type = INPUT_MOUSE;
     wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
@@ -38,6 +39,10 @@ bool sendWheelNotches(QPoint at, bool across, int notches)
     std::vector<std::string> words = {"xdotool", "mousemove",       std::to_string(at.x()),  std::to_string(at.y()),
                                       "click",   "--repeat",        std::to_string(notches), "--delay",
                                       "5",       across ? "7" : "5"};
+    if (shifted) {
+        words.insert(words.begin() + 1, {"keydown", "shift"});
+        words.insert(words.end(), {"keyup", "shift"});
+    }
     std::vector<char *> argv;
     for (std::string &word : words)
         argv.push_back(word.data());

@@ -65,8 +65,9 @@ inline Scale screenScale(const QWidget &form)
 
 // Notches of a real wheel, as the window system delivers them, at a point of the screen in
 // device pixels: through the X server's test input, or Windows' SendInput. That has no tilt
-// under Wine, so there the wheel turns across with Alt held, which Qt takes as the same.
-bool sendWheelNotches(QPoint at, bool across, int notches);
+// under Wine, so there the wheel turns across with Alt held, which Qt takes as the same. With
+// Shift held, a notch down.
+bool sendWheelNotches(QPoint at, bool across, int notches, bool shifted = false);
 
 class MainWindow : public ShownForm
 {

@@ -305,6 +305,26 @@ TEST_F(MainWindow, ModifiedWheelNotchesNeverJumpAPage)
     EXPECT_LT(across.value(), across.maximum()) << "Shift over the form";
 }
 
+// A notch with Shift held over the grid, whose columns all fit, goes on to the form, which scrolls
+// sideways in a narrow window: as the window system sends it, since Qt passes only such a notch on.
+TEST_F(MainWindow, ShiftedNotchOverAGridWithNothingSidewaysScrollsTheForm)
+{
+    form->resize(500, 350);
+    QScrollArea &client = *form->clientArea();
+    QScrollBar &across = *client.horizontalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return across.isVisible() && across.maximum() > 0; }, 2000));
+    ASSERT_EQ(grid().horizontalScrollBar()->maximum(), 0) << "the grid has something to scroll sideways";
+    const QRect gridSeen = QRect(grid().viewport()->mapTo(client.viewport(), QPoint()), grid().viewport()->size())
+        & client.viewport()->rect();
+    const QPoint at = gridSeen.center();
+    const QWidget *under = client.viewport()->childAt(at);
+    ASSERT_TRUE(under && under->parentWidget() == &grid()) << "the point is on the grid";
+    const QPoint global = (QPointF(client.viewport()->mapToGlobal(at)) * form->devicePixelRatio()).toPoint();
+    ASSERT_TRUE(sendWheelNotches(global, false, 1, true));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return across.value() > 0; }, 5000)) << "the form did not scroll sideways";
+    EXPECT_EQ(grid().verticalScrollBar()->value(), 0) << "the grid scrolled down";
+}
+
 // Keys that leave the current cell where it is still bring it back into view after the wheel
 // took the view away, and the wheel itself leaves the current cell alone.
 TEST_F(MainWindow, NavigationKeysBringTheCurrentCellBackIntoView)

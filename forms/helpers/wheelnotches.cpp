@@ -26,6 +26,8 @@ bool WheelNotches::eventFilter(QObject *watched, QEvent *event)
                        modifiers & ~(Qt::ShiftModifier | Qt::ControlModifier), wheel->phase(), wheel->inverted(),
                        wheel->source(), wheel->pointingDevice());
     QCoreApplication::sendEvent(watched, &across);
-    wheel->accept();
+    // Qt passes a notch that the window system sent on to the parents where it is ignored, but
+    // never one sent from here: the notch itself must say whether anything here took it.
+    wheel->setAccepted(across.isAccepted());
     return true;
 }
