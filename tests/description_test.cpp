@@ -555,6 +555,39 @@ TEST(Registry, KeepsWhatItFoundAndRefusesAClassItHolds)
     }
 }
 
+// The close button's glyph is drawn in whole blocks of device pixels at every ratio, each of a
+// colour of the glyph, and at a ratio of 1 is the glyph itself.
+TEST(CloseButton, GlyphIsCrispAtEveryDevicePixelRatio)
+{
+    TBitBtn button;
+    button.setKind(TBitBtn::bkClose);
+    const QImage glyph = QImage(u":/forms/glyphs/close.xpm"_s).convertToFormat(QImage::Format_ARGB32);
+    QList<QRgb> colours;
+    for (int y = 0; y < glyph.height(); ++y)
+        for (int x = 0; x < glyph.width(); ++x)
+            if (!colours.contains(glyph.pixel(x, y)))
+                colours.append(glyph.pixel(x, y));
+    ASSERT_EQ(colours.size(), 3);
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage drawn =
+            button.icon().pixmap(QSize(16, 16), ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(drawn.size(), QSize(qRound(16 * ratio), qRound(16 * ratio)));
+        if (ratio == 1.0) {
+            EXPECT_EQ(drawn, glyph);
+        }
+        int soft = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                soft += colours.contains(drawn.pixel(x, y)) ? 0 : 1;
+        EXPECT_EQ(soft, 0) << "device pixels of no colour of the glyph";
+        // The frame's left edge: one column of black from top to bottom, as wide as a glyph pixel.
+        const int edge = qRound(2 * ratio);
+        EXPECT_EQ(qAlpha(drawn.pixel(edge - 1, drawn.height() / 2)), 0);
+        EXPECT_EQ(drawn.pixel(edge, drawn.height() / 2), qRgb(0, 0, 0));
+    }
+}
+
 // What Qt Designer writes of its own loads: the label's buddy and the stacking order are honoured,
 // and the tab order stays the description's.
 TEST(Description, AsQtDesignerWritesItLoadsWithItsBuddyAndStackingOrder)

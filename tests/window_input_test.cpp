@@ -467,6 +467,29 @@ TEST_P(CloseActivation, ClosesTheFormAndDoesNothingElse)
 
 INSTANTIATE_TEST_SUITE_P(ByMouseAndAccelerator, CloseActivation, ::testing::Values("click", "Alt+S", "Alt+Shift+S"));
 
+// A caption given while the window shows brings its accelerator, shifted as well, once the button
+// shows it, and takes the old one away.
+TEST_F(MainWindow, ShiftedAcceleratorFollowsACaptionGivenLater)
+{
+    struct PaintSeen : QObject {
+        bool seen = false;
+        bool eventFilter(QObject * /*watched*/, QEvent *event) override
+        {
+            seen = seen || event->type() == QEvent::Paint;
+            return false;
+        }
+    } paint;
+    form->BitBtn1->installEventFilter(&paint);
+    QSignalSpy clicked(form->BitBtn1, &TButton::clickHandled);
+    form->BitBtn1->setText(u"&Beenden"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paint.seen; }, 2000));
+    press(Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(clicked.count(), 0) << "the old accelerator";
+    press(Qt::Key_B, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(clicked.count() == 1 || clicked.wait(1000)) << "the new accelerator, shifted";
+    form->BitBtn1->removeEventFilter(&paint);
+}
+
 // The accelerator is Alt with its letter: with Ctrl as well, or with AltGr, it does nothing.
 TEST_F(MainWindow, AcceleratorWithOtherModifiersDoesNothing)
 {

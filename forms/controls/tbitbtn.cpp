@@ -1,5 +1,7 @@
 #include "tbitbtn.h"
 
+#include "crispglyph.h"
+
 #include <QIcon>
 
 using namespace Qt::StringLiterals;
@@ -16,7 +18,7 @@ void TBitBtn::setKind(Kind kind)
         if (text().isEmpty())
             setText(u"&Schließen"_s);
         if (icon().isNull())
-            setIcon(QIcon(u":/forms/glyphs/close.xpm"_s));
+            setIcon(QIcon(new CrispGlyph(u":/forms/glyphs/close.xpm"_s)));
     }
 }
 

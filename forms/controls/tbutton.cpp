@@ -18,17 +18,13 @@ void TButton::doClick()
 
 bool TButton::event(QEvent *event)
 {
-    // Accelerators ignore case: Alt with the letter shifted activates the button too. Captions
-    // are given before the button is first shown, when it is polished.
-    if (event->type() == QEvent::Polish) {
-        if (m_shiftedMnemonic != 0)
-            releaseShortcut(m_shiftedMnemonic);
-        const QKeySequence mnemonic = QKeySequence::mnemonic(text());
-        m_shiftedMnemonic = mnemonic.isEmpty()
-            ? 0
-            : grabShortcut(QKeyCombination(mnemonic[0].keyboardModifiers() | Qt::ShiftModifier, mnemonic[0].key()));
-    } else if (event->type() == QEvent::Shortcut && m_shiftedMnemonic != 0
-               && static_cast<QShortcutEvent *>(event)->shortcutId() == m_shiftedMnemonic) {
+    // Accelerators ignore case: Alt with the letter shifted activates the button too. A caption
+    // is given before the button is first shown, when it is polished, or later, when the button
+    // is painted again to show it.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::Paint)
+        followCaption();
+    else if (event->type() == QEvent::Shortcut && m_shiftedMnemonic != 0
+             && static_cast<QShortcutEvent *>(event)->shortcutId() == m_shiftedMnemonic) {
         // As Qt answers the mnemonic itself: an accelerator that two controls share only moves the focus.
         if (static_cast<QShortcutEvent *>(event)->isAmbiguous())
             setFocus(Qt::ShortcutFocusReason);
@@ -37,6 +33,19 @@ bool TButton::event(QEvent *event)
         return true;
     }
     return QPushButton::event(event);
+}
+
+void TButton::followCaption()
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(text());
+    if (mnemonic == m_mnemonic && (m_shiftedMnemonic != 0 || mnemonic.isEmpty()))
+        return;
+    m_mnemonic = mnemonic;
+    if (m_shiftedMnemonic != 0)
+        releaseShortcut(m_shiftedMnemonic);
+    m_shiftedMnemonic = mnemonic.isEmpty()
+        ? 0
+        : grabShortcut(QKeyCombination(mnemonic[0].keyboardModifiers() | Qt::ShiftModifier, mnemonic[0].key()));
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QPushButton>
 
 class TButton : public QPushButton
@@ -22,7 +23,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void followCaption();
+
     QString m_onClick;
     // Alt with the caption's accelerator letter shifted, which Qt's mnemonic leaves out.
+    QKeySequence m_mnemonic;
     int m_shiftedMnemonic = 0;
 };

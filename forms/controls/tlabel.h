@@ -11,8 +11,9 @@
 // A caption of plain text on the form's background, or on a colour of its own, painted by
 // QLabel in the colours that the label gives its palette. Without a font colour of its own,
 // text on its own colour keeps the system's ink only where that is readable there, and follows
-// each change of the palette it inherits. Pictures and rich text are not a caption's: a
-// description that gives them fails to load.
+// each change of the palette it inherits. A caption is plain text, shown as it is written, tags
+// and all where it is written in HTML; a picture is none, and a description that gives one fails
+// to load.
 class TLabel : public WithFontHeight<QLabel>
 {
     Q_OBJECT
