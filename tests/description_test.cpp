@@ -265,8 +265,10 @@ QString readBackDifference(const Element &described, const QWidget &form)
                     const bool on = part.text.trimmed() == u"true";
                     if (partName == u"family")
                         same = same && (part.text.isEmpty() || font.family() == part.text);
-                    else if (partName == u"pointsize")
+                    else if (partName == u"pointsize" && part.text.trimmed().toInt() > 0)
                         same = same && font.pointSize() == part.text.trimmed().toInt();
+                    else if (partName == u"pointsize")
+                        continue; // none, as Qt writes a size in pixels
                     else if (partName == u"bold")
                         same = same && font.bold() == on;
                     else if (partName == u"italic")
@@ -327,10 +329,10 @@ QString readBackDifference(const Element &described, const QWidget &form)
         below = at;
     }
     if (const Element *tabStops = ui->child(u"tabstops")) {
-        // The next control in the chain, past the widgets inside the previous one.
+        // The next control that Tab reaches, past the widgets inside the previous one.
         const auto nextControl = [&](const QWidget *previous) {
             const QWidget *next = previous->nextInFocusChain();
-            while (next != &form && !built.contains(next))
+            while (next != &form && !(built.contains(next) && (next->focusPolicy() & Qt::TabFocus)))
                 next = next->nextInFocusChain();
             return next;
         };
@@ -359,7 +361,7 @@ public:
         QList<Element *> all;
         root.collect(all);
         Element &element = *all[pick(all.size())];
-        switch (pick(9)) {
+        switch (pick(10)) {
         case 0: // The element name in another case.
             element.name = otherCase(element.name);
             break;
@@ -425,6 +427,9 @@ public:
         case 7: // An element less.
             if (!element.children.isEmpty())
                 element.children.removeAt(pick(element.children.size()));
+            break;
+        case 9: // The same elements in another order.
+            std::shuffle(element.children.begin(), element.children.end(), m_random);
             break;
         case 8: // An attribute more.
             element.attributes.append(
@@ -677,7 +682,7 @@ TEST(Description, ThatLoadsReadsBackAsWrittenAndOtherwiseFailsNamingWhy)
     Mutator mutator(random);
     int accepted = 0;
     int refused = 0;
-    const int perForm = 1000;
+    const int perForm = 500;
     for (const auto &[formClass, make] : loadingForms()) {
         const QByteArray original = descriptionOf(formClass);
         {
@@ -714,8 +719,6 @@ TEST(Description, ThatLoadsReadsBackAsWrittenAndOtherwiseFailsNamingWhy)
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

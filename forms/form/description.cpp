@@ -115,6 +115,19 @@ const QStringList &partsOf(QStringView kind)
     return found == parts.cend() ? none : *found;
 }
 
+// The numbers that a part of a compound value takes: a widget's sizes, and the places of its
+// edges, lie within what Qt's widgets take.
+std::pair<int, int> rangeOf(QStringView kind, QStringView part)
+{
+    if (kind == u"color")
+        return {0, 255};
+    if (part == u"pointsize")
+        return {-QWIDGETSIZE_MAX, 1000};
+    if (part == u"width" || part == u"height")
+        return {0, QWIDGETSIZE_MAX};
+    return {-QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+}
+
 } // namespace
 
 // Reads one description, element by element; the first fault ends the reading with a FormError.
@@ -406,27 +419,27 @@ private:
             if (std::ranges::find(value.parts, part, &std::pair<QString, QString>::first) != value.parts.cend())
                 fail(u"%1 has its <%2> twice"_s.arg(where, m_xml.name()));
             const QString given = text(where);
-            QString read;
+            QString taken;
             if (part == u"family") {
-                read = given;
+                taken = given;
             } else if (value.kind == u"font" && part != u"pointsize") {
-                read = given.trimmed();
-                if (read != u"true" && read != u"false")
+                taken = given.trimmed();
+                if (taken != u"true" && taken != u"false")
                     fail(u"%1 has %2 for its %3, which is neither true nor false"_s.arg(where, given, part));
             } else {
                 const std::optional<int> number = wholeNumber<int>(given);
-                // A widget's sizes, and the places of its edges, lie within what Qt's widgets take.
-                const auto [least, most] = value.kind == u"color" ? std::pair(0, 255)
-                    : part == u"pointsize"                        ? std::pair(1, 1000)
-                    : part == u"width" || part == u"height"       ? std::pair(0, QWIDGETSIZE_MAX)
-                                                                  : std::pair(-QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                const auto [least, most] = rangeOf(value.kind, part);
                 if (!number || *number < least || *number > most)
                     fail(u"%1 has %2 for its %3, where %4 to %5 are taken"_s.arg(where, given, part)
                              .arg(least)
                              .arg(most));
-                read = QString::number(*number);
+                taken = QString::number(*number);
+                // A font of a size in pixels has none in points: Qt writes it as -1, and reads
+                // nothing from it.
+                if (part == u"pointsize" && *number <= 0)
+                    continue;
             }
-            value.parts.append({part, read});
+            value.parts.append({part, taken});
         }
         if (value.kind == u"color") {
             const QString alpha = value.parts.first().second;
@@ -444,7 +457,7 @@ private:
         const QMetaEnum enumeration = property.enumerator();
         const QString scope = QLatin1StringView(enumeration.scope());
         const QStringList keys = isSet ? text.split(u'|') : QStringList{text};
-        QStringList read;
+        QStringList taken;
         for (const QString &given : keys) {
             const QString key = given.trimmed();
             QString bare = key;
@@ -458,9 +471,9 @@ private:
             if (!known || bare.contains(u':'))
                 fail(u"%1 has the value %2, which %3::%4 does not have"_s.arg(
                     where, key, scope, QLatin1StringView(enumeration.enumName())));
-            read.append(scope + u"::"_s + bare);
+            taken.append(scope + u"::"_s + bare);
         }
-        return read.join(u'|');
+        return taken.join(u'|');
     }
 
     void readTabStops()
@@ -555,12 +568,29 @@ QByteArray Description::builderText() const
     xml.writeStartElement(u"ui"_s);
     xml.writeAttribute(u"version"_s, u"4.0"_s);
     xml.writeTextElement(u"class"_s, m_formClass);
-    bool first = true;
+    // Each control joins the window's focus chain as it is made: those of the tab order are made
+    // one after the other in its order, where the first of them stands, as Qt's builder would
+    // move them afterwards, which Qt 6.4 fails to do past a scroll area.
+    QList<Control> made;
+    qsizetype firstTabStop = 1;
     for (const Control &control : m_controls) {
+        if (!m_tabStops.isEmpty() && control.name == m_tabStops.first())
+            firstTabStop = made.size();
+        if (!m_tabStops.contains(control.name))
+            made.append(control);
+    }
+    for (const QString &name : m_tabStops)
+        made.insert(firstTabStop++, *std::ranges::find(m_controls, name, &Control::name));
+    bool first = true;
+    for (const Control &control : made) {
         xml.writeStartElement(u"widget"_s);
         xml.writeAttribute(u"class"_s, control.className);
         xml.writeAttribute(u"name"_s, control.name);
-        for (const Property &property : control.properties) {
+        // A font's height replaces the size of the font, wherever each stands.
+        QList<Property> properties = control.properties;
+        std::stable_partition(properties.begin(), properties.end(),
+                              [](const Property &property) { return property.name != u"FontHeight"; });
+        for (const Property &property : properties) {
             xml.writeStartElement(u"property"_s);
             xml.writeAttribute(u"name"_s, property.name);
             xml.writeStartElement(property.value.kind);
@@ -585,12 +615,6 @@ QByteArray Description::builderText() const
         first = false;
     }
     xml.writeEndElement();
-    if (!m_tabStops.isEmpty()) {
-        xml.writeStartElement(u"tabstops"_s);
-        for (const QString &name : m_tabStops)
-            xml.writeTextElement(u"tabstop"_s, name);
-        xml.writeEndElement();
-    }
     xml.writeEndElement();
     xml.writeEndDocument();
     return text;

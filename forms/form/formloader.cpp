@@ -52,8 +52,14 @@ void buildForm(QWidget *form, const QByteArray &description, const ComponentRegi
         if (loader.load(&built) != form || !loader.failure().isEmpty())
             throw FormError(loader.failure().isEmpty() ? loader.errorString().simplified() : loader.failure());
     }
-    // Qt's builder would keep the order in a dynamic property of the form as well.
-    for (const QString &name : read.stackingOrder())
+    // The controls are stacked in the description's order, whichever order the tab order made
+    // them in, and then in the stacking order it gives; Qt's builder would keep that order in a
+    // dynamic property of the form as well.
+    QStringList stacked;
+    for (const Description::Control &control : read.controls().sliced(1))
+        stacked.append(control.name);
+    stacked.append(read.stackingOrder());
+    for (const QString &name : stacked)
         if (auto *control = form->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly))
             control->raise();
 }

@@ -11,8 +11,8 @@
 class QScrollArea;
 
 // A window built from its description, the Qt Designer file ":/forms/<class>.ui"
-// of the concrete form class. Loading creates the controls in the description's
-// order, sets the form's control fields and binds the controls' events to the
+// of the concrete form class. Loading creates the controls, stacked in the description's
+// order and in the tab order it gives, sets the form's control fields and binds the controls' events to the
 // form's handlers by name, scales everything to the screen and then calls the
 // OnCreate handler. The description's geometry is the outer rectangle, frame
 // included; its Left and Top give the place on the screen, kept wherever the
@@ -25,6 +25,9 @@ class TForm : public WithFontHeight<QWidget>
     Q_OBJECT
     // A character height, given as negative, or a cell height; 0 is none.
     Q_CLASSINFO("FontHeight range", "-1000 -1 1 1000")
+    // Places on a virtual desktop of Qt's largest widget size.
+    Q_CLASSINFO("Left range", "-16777215 16777215")
+    Q_CLASSINFO("Top range", "-16777215 16777215")
     Q_PROPERTY(int Left MEMBER m_left)
     Q_PROPERTY(int Top MEMBER m_top)
     Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)

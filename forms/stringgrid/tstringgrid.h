@@ -14,7 +14,8 @@ class FixedRowHeader;
 
 // A grid of cell texts on a table view. Rows above FixedRows form a heading
 // that stays in place while the other rows scroll; at most one such row is supported,
-// and no fixed column: descriptions that ask for more fail to load.
+// and no fixed column: descriptions that ask for more fail to load, as do those that ask for
+// more columns, rows or pixels than the ranges below.
 class TStringGrid : public QTableView, public CellGrid, public ScaledControl
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ class TStringGrid : public QTableView, public CellGrid, public ScaledControl
     Q_CLASSINFO("RowCount range", "1 16384")
     Q_CLASSINFO("FixedCols range", "0 0")
     Q_CLASSINFO("FixedRows range", "0 1")
+    Q_CLASSINFO("DefaultColWidth range", "0 4096")
+    Q_CLASSINFO("DefaultRowHeight range", "0 4096")
     Q_PROPERTY(int ColCount READ colCount WRITE setColCount)
     Q_PROPERTY(int RowCount READ rowCount WRITE setRowCount)
     Q_PROPERTY(int FixedCols READ fixedCols WRITE setFixedCols)
