@@ -471,6 +471,7 @@ private:
             "<property name=\"buddy\"><cstring>Nobody</cstring></property>",
             "<property name=\"enabled\"><bool>false</bool></property>",
             "<property name=\"toolTip\"><string>Hallo</string></property>",
+            "<property name=\"objectName\"><string>Button2</string></property>",
             "<property name=\"minimumSize\"><size><width>10</width><height>5</height></size></property>",
             "<property name=\"Bogus\" stdset=\"0\"><number>1</number></property>",
             "<property name=\"sizePolicy\"><sizepolicy hsizetype=\"Fixed\" vsizetype=\"Fixed\"/></property>",

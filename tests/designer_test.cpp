@@ -1,5 +1,5 @@
 // Descriptions written again by Qt's own writer, QFormBuilder, which Qt Designer saves with: the
-// layer loads what it writes and builds the same form.
+// layer loads what it writes and builds the same form. Part of the description tests.
 #include "componentregistry.h"
 #include "description.h"
 #include "formerror.h"
@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFormBuilder>
@@ -202,11 +201,4 @@ TEST(QtDesignersWriter, WritesWhatTheLayerLoadsAsTheSameForm)
         }
         EXPECT_EQ(difference(*fromOriginal, *fromWritten).toStdString(), "") << written.toStdString();
     }
-}
-
-int main(int argc, char **argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
 }

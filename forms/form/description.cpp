@@ -290,6 +290,9 @@ private:
         const bool isBuddy = name == u"buddy" && isSuperClass(&meta, u"QLabel");
         if (index < 0 && !isBuddy)
             fail(u"%1 is no property of %2"_s.arg(where, className));
+        // Fields, handlers and the tab order find a control by the name its element gives.
+        if (name == u"objectName")
+            fail(u"%1 names the control again, where its element names it %2"_s.arg(where, control));
         if (!m_xml.readNextStartElement())
             fail(u"%1 has no value"_s.arg(where));
         Description::Property property{.name = name, .value = {}};
