@@ -10,9 +10,9 @@
 
 class QApplication;
 
-// The program's application object: it opens the connection to the window
-// system, owns the forms, and runs the event loop until the main form, the first one created,
-// closes. The program takes no command line.
+// The program's application object: it opens the connection to the window system, owns the
+// forms, and runs the event loop until the main form, the first one created, closes. The
+// program takes no command line.
 class TApplication
 {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QFontMetrics>
 
 class QFont;
@@ -16,9 +17,11 @@ void apply(QWidget *widget, int height);
 } // namespace FontHeight
 
 // A widget class with the FontHeight property of descriptions, which it declares as
-// Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight). The height reads back in
-// the kind it was last given: the font's cell height where that was positive, else its
-// character height, a font in points read at the widget's own logical pixels per inch.
+// Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight). The height reads back as it
+// was last given while the font is the one it gave; after a change of font, in the kind it was
+// last given: the font's cell height where that was positive, which a face's metrics may not
+// reach exactly, else its character height, a font in points read at the widget's own logical
+// pixels per inch.
 template <class Widget> class WithFontHeight : public Widget
 {
 public:
@@ -26,15 +29,22 @@ public:
 
     int fontHeight() const
     {
+        if (m_given != 0 && this->font() == m_givenFont)
+            return m_given;
         return m_asCellHeight ? QFontMetrics(this->font()).height() : FontHeight::of(this->font(), this->logicalDpiY());
     }
     void setFontHeight(int height)
     {
         FontHeight::apply(this, height);
-        if (height != 0)
-            m_asCellHeight = height > 0;
+        if (height == 0)
+            return;
+        m_asCellHeight = height > 0;
+        m_given = height;
+        m_givenFont = this->font();
     }
 
 private:
     bool m_asCellHeight = false;
+    int m_given = 0;
+    QFont m_givenFont;
 };
