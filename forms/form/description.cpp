@@ -590,9 +590,11 @@ QByteArray Description::builderText() const
         xml.writeAttribute(u"class"_s, control.className);
         xml.writeAttribute(u"name"_s, control.name);
         // A font's height replaces the size of the font, wherever each stands.
-        QList<Property> properties = control.properties;
-        std::stable_partition(properties.begin(), properties.end(),
-                              [](const Property &property) { return property.name != u"FontHeight"; });
+        QList<Property> properties;
+        for (const bool height : {false, true})
+            for (const Property &property : control.properties)
+                if ((property.name == u"FontHeight") == height)
+                    properties.append(property);
         for (const Property &property : properties) {
             xml.writeStartElement(u"property"_s);
             xml.writeAttribute(u"name"_s, property.name);
