@@ -56,9 +56,8 @@ public:
         buffer.open(QIODevice::ReadOnly);
         QWidget *built = load(&buffer);
         // What the description gives each widget, as the layer reads it.
-        ComponentRegistry components = ComponentRegistry::standard();
         const std::unique_ptr<TForm> bare = m_makeForm();
-        const Description read(description, *bare->metaObject(), components);
+        const Description read(description, *bare->metaObject(), ComponentRegistry::instance());
         for (const Description::Control &control : read.controls())
             for (const Description::Property &property : control.properties)
                 m_given[control.name].insert(property.name);

@@ -19,19 +19,19 @@ bool sendWheelNotches(QPoint at, bool across, int notches, bool shifted)
 #ifdef Q_OS_WIN
     if (!SetCursorPos(at.x(), at.y()))
         return false;
-    INPUT alt{};
-    alt.type = INPUT_KEYBOARD;
-    alt.ki.wVk = shifted ? VK_SHIFT : VK_MENU;
-    across = across || shifted;
+    INPUT held{};
+    held.type = INPUT_KEYBOARD;
+    held.ki.wVk = shifted ? VK_SHIFT : VK_MENU;
+    const bool hold = across || shifted;
     INPUT wheel{};
     wheel.type = INPUT_MOUSE;
     wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
     wheel.mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);
-    bool sent = !across || SendInput(1, &alt, sizeof alt) == 1;
+    bool sent = !hold || SendInput(1, &held, sizeof held) == 1;
     for (int notch = 0; notch < notches; ++notch)
         sent = sent && SendInput(1, &wheel, sizeof wheel) == 1;
-    alt.ki.dwFlags = KEYEVENTF_KEYUP;
-    return (!across || SendInput(1, &alt, sizeof alt) == 1) && sent;
+    held.ki.dwFlags = KEYEVENTF_KEYUP;
+    return (!hold || SendInput(1, &held, sizeof held) == 1) && sent;
 #else
     // The server takes the motion before the clicks; --sync would wait for a motion that a
     // pointer already there never makes. Started by posix_spawn, since QProcess cannot start a

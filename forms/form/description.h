@@ -13,8 +13,8 @@ struct QMetaObject;
 
 // Builds a form description into an existing form: the description's top-level widget is the
 // form itself, and its controls are of the classes the registry holds, created by name, in the
-// description's order and stacked as it gives. Throws FormError, naming what the form or its
-// components cannot honour (Description).
+// tab order it gives and stacked in its order and then in the stacking order it gives. Throws
+// FormError, naming what the form or its components cannot honour (Description).
 void buildForm(QWidget *form, const QByteArray &description, const ComponentRegistry &components);
 
 // A form description as Qt's form builder reads it: element names in any case, the first <ui>
@@ -25,7 +25,7 @@ void buildForm(QWidget *form, const QByteArray &description, const ComponentRegi
 // a control inside another, a property that its class lacks or does not take, a value of
 // another kind than the property's or one that it cannot hold, a number outside the range its
 // class declares. What was read is then written again in the one spelling the builder reads as
-// it was meant, and that alone is built (formloader.h).
+// it was meant, and buildForm builds that alone.
 //
 // A class declares the range of a number property as Q_CLASSINFO("<property> range", "<min> <max>"),
 // with more pairs where it takes more than one range.
@@ -35,7 +35,8 @@ public:
     struct Value {
         QString kind; // the value element's name, in lower case
         QString text; // a plain value, as the builder is to read it
-        QList<std::pair<QString, QString>> parts; // a compound value's parts, by lower-case name
+        // A compound value's parts, by lower-case name; a colour's alpha, an attribute, first.
+        QList<std::pair<QString, QString>> parts;
     };
     struct Property {
         QString name;
