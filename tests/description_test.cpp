@@ -91,8 +91,6 @@ struct Element {
             const QXmlStreamReader::TokenType token = xml.readNext();
             if (token == QXmlStreamReader::StartElement)
                 element.children.append(read(xml));
-            else if (token == QXmlStreamReader::Characters && element.children.isEmpty() && !xml.isWhitespace())
-                element.text += xml.text();
             else if (token == QXmlStreamReader::Characters && element.children.isEmpty())
                 element.text += xml.text();
             else if (token == QXmlStreamReader::EndElement)
