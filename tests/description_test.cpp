@@ -3,15 +3,13 @@
 #include "componentregistry.h"
 #include "description.h"
 #include "formerror.h"
-#include "testforms.h"
-#include "Unit1.h"
+#include "loadingforms.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -20,8 +18,6 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <functional>
-#include <memory>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -34,26 +30,6 @@ void PrintTo(const QString &text, std::ostream *out)
 QT_END_NAMESPACE
 
 namespace {
-
-QByteArray descriptionOf(const QString &formClass)
-{
-    QFile file(u":/forms/%1.ui"_s.arg(formClass));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << formClass.toStdString();
-    return file.readAll();
-}
-
-// The forms whose descriptions load, each made bare, to be built from a description.
-const std::map<QString, std::function<std::unique_ptr<TForm>()>> &loadingForms()
-{
-    static const std::map<QString, std::function<std::unique_ptr<TForm>()>> forms = {
-        {u"TForm1"_s, [] { return std::make_unique<TForm1>(); }},
-        {u"TPointSizeForm"_s, [] { return std::make_unique<TPointSizeForm>(); }},
-        {u"TCloseButtonForm"_s, [] { return std::make_unique<TCloseButtonForm>(); }},
-        {u"TSecondScreenForm"_s, [] { return std::make_unique<TSecondScreenForm>(); }},
-        {u"TDesignerForm"_s, [] { return std::make_unique<TDesignerForm>(); }},
-    };
-    return forms;
-}
 
 // The message of the FormError that building the description throws, or empty where it builds.
 QString faultOf(const QByteArray &description, QWidget *form)

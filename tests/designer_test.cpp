@@ -3,39 +3,22 @@
 #include "componentregistry.h"
 #include "description.h"
 #include "formerror.h"
-#include "testforms.h"
-#include "Unit1.h"
+#include "loadingforms.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QFile>
 #include <QFormBuilder>
 #include <QLabel>
 #include <QMetaProperty>
 #include <QSet>
 
 #include <functional>
-#include <map>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using FormFactory = std::function<std::unique_ptr<TForm>()>;
-
-const std::map<QString, FormFactory> &forms()
-{
-    static const std::map<QString, FormFactory> forms = {
-        {u"TForm1"_s, [] { return std::make_unique<TForm1>(); }},
-        {u"TPointSizeForm"_s, [] { return std::make_unique<TPointSizeForm>(); }},
-        {u"TCloseButtonForm"_s, [] { return std::make_unique<TCloseButtonForm>(); }},
-        {u"TSecondScreenForm"_s, [] { return std::make_unique<TSecondScreenForm>(); }},
-        {u"TDesignerForm"_s, [] { return std::make_unique<TDesignerForm>(); }},
-    };
-    return forms;
-}
 
 // Qt's builder and writer, making the form and the registered components by class name. As Qt
 // Designer, it writes the properties that the description it read gave, and of the widgets it
@@ -112,13 +95,6 @@ private:
     QHash<QString, QSet<QString>> m_given;
 };
 
-QByteArray descriptionOf(const QString &formClass)
-{
-    QFile file(u":/forms/%1.ui"_s.arg(formClass));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << formClass.toStdString();
-    return file.readAll();
-}
-
 // The first property in which two forms built by the layer differ, the controls' included.
 QString difference(const QWidget &one, const QWidget &other)
 {
@@ -168,7 +144,7 @@ TEST(QtDesignersWriter, WritesWhatTheLayerLoadsAsTheSameForm)
         {u"TCloseButtonForm"_s, {u"BitBtn1.Kind"_s, u"BitBtn2.Kind"_s}},
         {u"TDesignerForm"_s, {u"Label1.buddy"_s}},
     };
-    for (const auto &[formClass, makeForm] : forms()) {
+    for (const auto &[formClass, makeForm] : loadingForms()) {
         SCOPED_TRACE(formClass.toStdString());
         const QByteArray original = descriptionOf(formClass);
         RegisteredFormBuilder builder(makeForm);
