@@ -28,14 +28,16 @@ QRect rectOf(const QJsonValue &value)
     return {rect[u"x"_s].toInt(), rect[u"y"_s].toInt(), rect[u"width"_s].toInt(), rect[u"height"_s].toInt()};
 }
 
-// The node of sway's tree that shows this process's window, searched depth first.
-std::optional<QJsonObject> windowNode(const QJsonObject &node)
+// The node of sway's tree that shows this process's window, of the title given unless it is
+// empty, searched depth first.
+std::optional<QJsonObject> windowNode(const QJsonObject &node, const QString &title)
 {
-    if (node[u"pid"_s].toInteger() == QCoreApplication::applicationPid() && node[u"visible"_s].toBool())
+    if (node[u"pid"_s].toInteger() == QCoreApplication::applicationPid() && node[u"visible"_s].toBool()
+        && (title.isEmpty() || node[u"name"_s].toString() == title))
         return node;
     for (const char *children : {"nodes", "floating_nodes"}) {
         for (const QJsonValue child : node[QLatin1StringView(children)].toArray())
-            if (auto found = windowNode(child.toObject()))
+            if (auto found = windowNode(child.toObject(), title))
                 return found;
     }
     return std::nullopt;
@@ -55,21 +57,21 @@ bool isWayland()
     return QGuiApplication::platformName().startsWith(u"wayland"_s);
 }
 
-QRect windowPlace()
+QRect windowPlace(const QString &title)
 {
     const auto tree = output(u"swaymsg"_s, {u"-t"_s, u"get_tree"_s});
     if (!tree)
         return {};
-    const auto node = windowNode(QJsonDocument::fromJson(*tree).object());
+    const auto node = windowNode(QJsonDocument::fromJson(*tree).object(), title);
     if (!node)
         return {};
     const QRect container = rectOf((*node)[u"rect"_s]);
     return rectOf((*node)[u"window_rect"_s]).translated(container.topLeft());
 }
 
-QImage windowPixels()
+QImage windowPixels(const QString &title)
 {
-    const QRect place = windowPlace();
+    const QRect place = windowPlace(title);
     if (place.isEmpty())
         return {};
     const QString region = u"%1,%2 %3x%4"_s.arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());

@@ -1,9 +1,12 @@
-// Form descriptions read as Qt's builder reads them, in a program of its own that makes its own
-// QApplication and no TApplication.
+// Form descriptions read once, as Qt's builder reads them, and built as Qt's builder builds them,
+// in a program of its own that makes its own QApplication and no TApplication.
 #include "componentregistry.h"
 #include "description.h"
+#include "descriptionxml.h"
 #include "formerror.h"
 #include "loadingforms.h"
+#include "published.h"
+#include "qtsbuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +16,9 @@
 #include <QLabel>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <random>
 
@@ -32,112 +34,23 @@ QT_END_NAMESPACE
 namespace {
 
 // The message of the FormError that building the description throws, or empty where it builds.
-QString faultOf(const QByteArray &description, QWidget *form)
+QString faultOf(const QByteArray &description, TForm &form, QList<QWidget *> *controls = nullptr)
 {
     try {
-        buildForm(form, description, ComponentRegistry::instance());
+        const QList<QWidget *> built = buildDescription(form, description);
+        if (controls)
+            *controls = built;
     } catch (const FormError &error) {
         return QString::fromUtf8(error.what());
     }
     return {};
 }
 
-// An element of a description, enough to change one and write it again.
-struct Element {
-    QString name;
-    QList<std::pair<QString, QString>> attributes;
-    QString text;
-    QList<Element> children;
-
-    static Element parse(const QByteArray &text)
-    {
-        QXmlStreamReader xml(text);
-        xml.readNextStartElement();
-        Element root = read(xml);
-        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-        return root;
-    }
-
-    static Element read(QXmlStreamReader &xml)
-    {
-        Element element{.name = xml.name().toString(), .attributes = {}, .text = {}, .children = {}};
-        for (const QXmlStreamAttribute &attribute : xml.attributes())
-            element.attributes.append({attribute.name().toString(), attribute.value().toString()});
-        while (!xml.atEnd()) {
-            const QXmlStreamReader::TokenType token = xml.readNext();
-            if (token == QXmlStreamReader::StartElement)
-                element.children.append(read(xml));
-            else if (token == QXmlStreamReader::Characters && element.children.isEmpty())
-                element.text += xml.text();
-            else if (token == QXmlStreamReader::EndElement)
-                break;
-        }
-        if (!element.children.isEmpty())
-            element.text.clear();
-        return element;
-    }
-
-    QByteArray written() const
-    {
-        QByteArray text;
-        QXmlStreamWriter xml(&text);
-        xml.writeStartDocument();
-        write(xml);
-        xml.writeEndDocument();
-        return text;
-    }
-
-    void write(QXmlStreamWriter &xml) const
-    {
-        xml.writeStartElement(name);
-        for (const auto &[attribute, value] : attributes)
-            xml.writeAttribute(attribute, value);
-        xml.writeCharacters(text);
-        for (const Element &child : children)
-            child.write(xml);
-        xml.writeEndElement();
-    }
-
-    const Element *child(QStringView childName) const
-    {
-        const auto found = std::ranges::find_if(
-            children, [&](const Element &e) { return e.name.compare(childName, Qt::CaseInsensitive) == 0; });
-        return found == children.cend() ? nullptr : &*found;
-    }
-
-    QString attribute(QStringView attributeName) const
-    {
-        const auto found = std::ranges::find(attributes, attributeName, &std::pair<QString, QString>::first);
-        return found == attributes.cend() ? QString() : found->second;
-    }
-
-    bool is(QStringView other) const { return name.compare(other, Qt::CaseInsensitive) == 0; }
-
-    // Every element below, this one first, for changing one at random.
-    void collect(QList<Element *> &all)
-    {
-        all.append(this);
-        for (Element &child : children)
-            child.collect(all);
-    }
-};
-
-// The first element named ui in any case, as Qt's builder takes it.
-const Element *uiOf(const Element &root)
-{
-    if (root.is(u"ui"))
-        return &root;
-    for (const Element &child : root.children)
-        if (const Element *found = uiOf(child))
-            return found;
-    return nullptr;
-}
-
 // What the accepted description gives, read back from the built form through the meta-object.
 // Returns the first difference, or empty.
-QString readBackDifference(const Element &described, const QWidget &form)
+QString readBackDifference(const Element &described, const TForm &form, const QList<QWidget *> &built)
 {
-    const Element *ui = uiOf(described);
+    const Element *ui = described.ui();
     if (!ui)
         return u"no <ui>"_s;
     const Element *formElement = ui->child(u"widget");
@@ -148,23 +61,19 @@ QString readBackDifference(const Element &described, const QWidget &form)
         if (child.is(u"widget"))
             controls.append(&child);
 
-    QList<QWidget *> built;
-    for (QWidget *child : form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->objectName() != u"clientArea")
-            built.append(child);
     QStringList builtNames;
     QStringList describedNames;
     for (const QWidget *control : built)
         builtNames.append(control->objectName());
     for (const Element *control : controls)
         describedNames.append(control->attribute(u"name"));
-    // The stacking order may move the controls in the list of children.
-    QStringList sortedBuilt = builtNames;
-    QStringList sortedDescribed = describedNames;
-    sortedBuilt.sort();
-    sortedDescribed.sort();
-    if (sortedBuilt != sortedDescribed)
+    if (builtNames != describedNames)
         return u"controls %1 built for %2"_s.arg(builtNames.join(u' '), describedNames.join(u' '));
+    // The controls in the order they are stacked, bottom first.
+    QStringList stackedNames;
+    for (const QObject *child : form.clientArea()->widget()->children())
+        if (builtNames.contains(child->objectName()))
+            stackedNames.append(child->objectName());
 
     const auto check = [&](const QWidget &widget, const Element &element, bool isForm) -> QString {
         if (QLatin1StringView(widget.metaObject()->className()) != element.attribute(u"class"))
@@ -215,7 +124,7 @@ QString readBackDifference(const Element &described, const QWidget &form)
             } else if (kind == u"enum" || kind == u"set") {
                 const QMetaEnum enumeration = meta.enumerator();
                 int expected = 0;
-                for (const QString &key : value.text.split(u'|'))
+                for (const QString &key : value.text.split(u'|', Qt::SkipEmptyParts))
                     expected |= enumeration.keyToValue(key.trimmed().section(u"::"_s, -1).toLatin1().constData());
                 same = read.toInt() == expected;
             } else if (kind == u"color") {
@@ -268,18 +177,17 @@ QString readBackDifference(const Element &described, const QWidget &form)
     if (QString difference = check(form, *formElement, true); !difference.isEmpty())
         return difference;
 
-    const ComponentRegistry &components = ComponentRegistry::instance();
-    for (const Element *element : controls) {
-        QWidget *control = form.findChild<QWidget *>(element->attribute(u"name"), Qt::FindDirectChildrenOnly);
-        if (QString difference = check(*control, *element, false); !difference.isEmpty())
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QWidget *control = built[i];
+        if (QString difference = check(*control, *controls[i], false); !difference.isEmpty())
             return difference;
         // No connection but those the control makes itself; the check takes them off. QObject's own
         // signals are Qt's bookkeeping.
-        const ComponentRegistry::Component *component = components.find(element->attribute(u"class"));
+        const ComponentRegistry::Component *component = testComponents().find(controls[i]->attribute(u"class"));
         const std::unique_ptr<QWidget> fresh(component->make(nullptr));
         const QMetaObject *meta = control->metaObject();
-        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
-            const QMetaMethod method = meta->method(i);
+        for (int m = QObject::staticMetaObject.methodCount(); m < meta->methodCount(); ++m) {
+            const QMetaMethod method = meta->method(m);
             if (method.methodType() == QMetaMethod::Signal
                 && QObject::disconnect(control, method, nullptr, {})
                     != QObject::disconnect(fresh.get(), method, nullptr, {}))
@@ -297,9 +205,9 @@ QString readBackDifference(const Element &described, const QWidget &form)
         }
     qsizetype below = -1;
     for (const QString &name : stacked) {
-        const qsizetype at = builtNames.indexOf(name);
+        const qsizetype at = stackedNames.indexOf(name);
         if (at < below)
-            return u"%1 is stacked below %2"_s.arg(name, builtNames.value(below));
+            return u"%1 is stacked below %2"_s.arg(name, stackedNames.value(below));
         below = at;
     }
     if (const Element *tabStops = ui->child(u"tabstops")) {
@@ -312,13 +220,80 @@ QString readBackDifference(const Element &described, const QWidget &form)
         };
         const QWidget *previous = nullptr;
         for (const Element &tabStop : tabStops->children) {
-            const QWidget *control = form.findChild<QWidget *>(tabStop.text.trimmed());
+            const QWidget *control = built.value(builtNames.indexOf(tabStop.text.trimmed()));
             if (previous && nextControl(previous) != control)
                 return u"%1 does not follow %2 in the tab order"_s.arg(tabStop.text, previous->objectName());
             previous = control;
         }
     }
     return {};
+}
+
+// Where Qt's builder, given the description as the layer reads it, builds another form than the
+// layer did, or refuses it; empty where both build the same.
+QString qtsDifference(const QByteArray &description, const FormFactory &makeForm, const TForm &layer,
+                      const QList<QWidget *> &controls)
+{
+    const ForQtsBuilder forQt = forQtsBuilder(Element::parse(description), testComponents(), layer);
+    const std::unique_ptr<TForm> qts = makeForm();
+    const QtsBuild build = buildWithQt(*qts, forQt.description.written(), testComponents());
+    if (!build.error.isEmpty())
+        return u"Qt's builder refuses it: "_s + build.error;
+    if (!build.warnings.isEmpty())
+        return u"Qt's builder warns: "_s + build.warnings.join(u"; "_s);
+    return formDifference(layer, controls, *qts, forQt);
+}
+
+// A change made to a description: the control and the property it lies in, and what else names
+// it, so that a fault it brings can be checked against it.
+struct Change {
+    QString what;
+    QString control;
+    QString property;
+    // Element names, written <name>, and names or texts, each named whole.
+    QStringList names;
+
+    QString text() const { return u"%1 in %2.%3, naming %4"_s.arg(what, control, property, names.join(u' ')); }
+};
+
+// Whether a fault names the control and the property that a change lies in, or what it changed.
+bool namesChange(const QString &fault, const Change &change)
+{
+    if (!change.control.isEmpty() && !change.property.isEmpty()
+        && fault.contains(change.control + u'.' + change.property))
+        return true;
+    return std::ranges::any_of(change.names, [&](const QString &name) {
+        if (name.trimmed().isEmpty())
+            return false;
+        if (name.startsWith(u'<'))
+            return fault.contains(name, Qt::CaseInsensitive);
+        const QRegularExpression whole(u"(^|\\W)"_s + QRegularExpression::escape(name.trimmed()) + u"($|\\W)"_s);
+        return whole.match(fault).hasMatch();
+    });
+}
+
+// An element of a description, with the control and the property it lies in.
+struct Site {
+    Element *element;
+    QString control;
+    QString property;
+};
+
+void collect(Element &element, QString control, QString property, QList<Site> &sites)
+{
+    if (element.is(u"widget"))
+        control = element.attribute(u"name");
+    if (element.is(u"property"))
+        property = element.attribute(u"name");
+    sites.append({&element, control, property});
+    for (Element &child : element.children)
+        collect(child, control, property, sites);
+}
+
+// What names an element: its name, its name attribute and its text.
+QStringList namesOf(const Element &element)
+{
+    return {u'<' + element.name + u'>', element.attribute(u"name"), element.text.trimmed()};
 }
 
 // Changes of every kind that a hand or a tool may make to a description.
@@ -330,35 +305,44 @@ public:
     {
     }
 
-    void mutate(Element &root)
+    Change mutate(Element &root)
     {
-        QList<Element *> all;
-        root.collect(all);
-        Element &element = *all[pick(all.size())];
+        QList<Site> sites;
+        collect(root, {}, {}, sites);
+        const Site site = sites[pick(sites.size())];
+        Element &element = *site.element;
+        Change change{.what = {}, .control = site.control, .property = site.property, .names = namesOf(element)};
         switch (pick(10)) {
         case 0: // The element name in another case.
+            change.what = u"the element's name in another case"_s;
             element.name = otherCase(element.name);
             break;
         case 1: // The root renamed or nested.
+            change = {.what = u"the root renamed or nested"_s, .control = {}, .property = {}, .names = {u"<ui>"_s}};
             if (pick(2) == 0)
                 root.name = pickOf({u"UI"_s, u"Ui"_s, u"uI"_s, u"uix"_s, u"form"_s});
             else
                 root =
                     Element{.name = pickOf({u"document"_s, u"ui"_s}), .attributes = {}, .text = {}, .children = {root}};
+            change.names.append(u'<' + root.name + u'>');
             break;
         case 2: // Blanks around a value.
+            change.what = u"blanks around a value"_s;
             if (element.children.isEmpty())
                 element.text = pickOf({u" "_s, u"\n      "_s, u"\t"_s, {}}) + element.text
                     + pickOf({u" "_s, u"\n     "_s, u"\t"_s, {}});
             break;
         case 3: // A value of another kind.
+            change.what = u"a value of another kind"_s;
             if (element.children.isEmpty() && !element.is(u"class"))
                 element.name = pickOf({u"number"_s, u"string"_s, u"cstring"_s, u"bool"_s, u"enum"_s, u"set"_s,
                                        u"double"_s, u"uint"_s, u"longlong"_s, u"float"_s, u"char"_s});
             else if (element.is(u"rect") || element.is(u"color") || element.is(u"font"))
                 element.name = pickOf({u"size"_s, u"point"_s, u"rect"_s, u"color"_s, u"font"_s, u"palette"_s});
+            change.names.append(u'<' + element.name + u'>');
             break;
         case 4: // A number out of range, or none.
+            change.what = u"a number out of range, or none"_s;
             if (element.children.isEmpty())
                 element.text = pickOf({u"-1"_s,
                                        u"0"_s,
@@ -375,8 +359,10 @@ public:
                                        u"abc"_s,
                                        {},
                                        u"true"_s});
+            change.names.append(element.text);
             break;
         case 5: // An enumerator unknown, foreign or differently spelt.
+            change.what = u"an enumerator unknown, foreign or differently spelt"_s;
             if (element.is(u"enum") || element.is(u"set")) {
                 QStringList keys = element.text.split(u'|');
                 QString &key = keys[pick(keys.size())];
@@ -395,30 +381,47 @@ public:
             }
             break;
         case 6: // An element more.
-            if (!element.children.isEmpty() || element.text.isEmpty())
-                element.children.insert(pick(element.children.size() + 1), extraElement(element));
+            change.what = u"an element more"_s;
+            if (!element.children.isEmpty() || element.text.isEmpty()) {
+                const Element extra = extraElement(element);
+                change.names += namesOf(extra);
+                for (const Element &inside : extra.children)
+                    change.names += namesOf(inside);
+                element.children.insert(pick(element.children.size() + 1), extra);
+            }
             break;
         case 7: // An element less.
-            if (!element.children.isEmpty())
-                element.children.removeAt(pick(element.children.size()));
+            change.what = u"an element less"_s;
+            if (!element.children.isEmpty()) {
+                const qsizetype at = pick(element.children.size());
+                change.names += namesOf(element.children[at]);
+                element.children.removeAt(at);
+            }
             break;
-        case 9: // The same elements in another order.
-            std::shuffle(element.children.begin(), element.children.end(), m_random);
-            break;
-        case 8: // An attribute more.
-            element.attributes.append(
-                pickOf<std::pair<QString, QString>>({{u"stdset"_s, u"0"_s},
-                                                     {u"notr"_s, u"true"_s},
-                                                     {u"extracomment"_s, u"für die Übersetzung"_s},
-                                                     {u"comment"_s, u"Kommentar"_s},
-                                                     {u"id"_s, u"t1"_s},
-                                                     {u"native"_s, u"true"_s},
-                                                     {u"alpha"_s, u"128"_s},
-                                                     {u"alpha"_s, u"300"_s},
-                                                     {u"Name"_s, u"Button1"_s},
-                                                     {u"bogus"_s, u"1"_s}}));
+        case 8: { // An attribute more.
+            change.what = u"an attribute more"_s;
+            const auto attribute = pickOf<std::pair<QString, QString>>({{u"stdset"_s, u"0"_s},
+                                                                        {u"notr"_s, u"true"_s},
+                                                                        {u"extracomment"_s, u"für die Übersetzung"_s},
+                                                                        {u"comment"_s, u"Kommentar"_s},
+                                                                        {u"id"_s, u"t1"_s},
+                                                                        {u"native"_s, u"true"_s},
+                                                                        {u"alpha"_s, u"128"_s},
+                                                                        {u"alpha"_s, u"300"_s},
+                                                                        {u"Name"_s, u"Button1"_s},
+                                                                        {u"bogus"_s, u"1"_s}});
+            element.attributes.append(attribute);
+            change.names += {attribute.first, attribute.second};
             break;
         }
+        case 9: // The same elements in another order.
+            change.what = u"the same elements in another order"_s;
+            std::shuffle(element.children.begin(), element.children.end(), m_random);
+            for (const Element &child : element.children)
+                change.names += namesOf(child);
+            break;
+        }
+        return change;
     }
 
 private:
@@ -445,10 +448,15 @@ private:
             "<property name=\"buddy\"><cstring>Nobody</cstring></property>",
             "<property name=\"enabled\"><bool>false</bool></property>",
             "<property name=\"toolTip\"><string>Hallo</string></property>",
+            "<property name=\"accessibleName\"><string>Tabelle</string></property>",
             "<property name=\"objectName\"><string>Button2</string></property>",
+            "<property name=\"visible\"><bool>true</bool></property>",
             "<property name=\"minimumSize\"><size><width>10</width><height>5</height></size></property>",
+            "<property name=\"maximumWidth\"><number>-1</number></property>",
             "<property name=\"Bogus\" stdset=\"0\"><number>1</number></property>",
             "<property name=\"sizePolicy\"><sizepolicy hsizetype=\"Fixed\" vsizetype=\"Fixed\"/></property>",
+            "<property name=\"text\"><string></string></property>",
+            "<property name=\"Options\" stdset=\"0\"><set></set></property>",
             "<layout class=\"QVBoxLayout\" name=\"layout\"/>",
             "<designerdata><property name=\"gridDeltaX\"><number>10</number></property></designerdata>",
             "<includes><include location=\"local\">extra.h</include></includes>",
@@ -456,6 +464,7 @@ private:
             "<receiver>Form1</receiver><slot>close()</slot></connection></connections>",
             "<widget class=\"TLabel\" name=\"LabelX\"/>",
             "<widget class=\"QLabel\" name=\"LabelQ\"/>",
+            "<widget class=\"TButton\" name=\"clientArea\"/>",
             "<tabstops><tabstop>Nobody</tabstop></tabstops>",
             "<action name=\"action1\"/>",
             "<slots><slot>Button1Click(TObject*)</slot></slots>",
@@ -471,18 +480,18 @@ private:
 
 } // namespace
 
-TEST(Registry, HoldsTheStandardComponentsWithoutAnApplicationObject)
+TEST(StandardComponents, BuildTheProgramsFormWithoutAnApplicationObject)
 {
     ASSERT_TRUE(QCoreApplication::instance());
-    const auto form = TForm::create<TForm1>();
+    const auto form = TForm::create<TForm1>(standardComponents());
     EXPECT_TRUE(form->Label1 && form->Button1 && form->StringGrid1 && form->BitBtn1);
     for (const char *className : {"TLabel", "TButton", "TBitBtn", "TStringGrid"})
-        EXPECT_TRUE(ComponentRegistry::instance().find(QLatin1StringView(className))) << className;
+        EXPECT_TRUE(standardComponents().find(QLatin1StringView(className))) << className;
 }
 
-TEST(Registry, OfItsOwnLoadsAFormAndLeavesTheProcessWideOneAsItWas)
+TEST(Registry, OfItsOwnLoadsAFormThatTheStandardOneCannot)
 {
-    ComponentRegistry own = ComponentRegistry::standard();
+    ComponentRegistry own = standardComponents();
     own.add<TUnsignalledButton>();
     try {
         TForm::create<TUnsignalledEventForm>(own);
@@ -493,9 +502,9 @@ TEST(Registry, OfItsOwnLoadsAFormAndLeavesTheProcessWideOneAsItWas)
                      "TUnsignalledEventForm: Button1.OnPress is raised by the signal pressHandled(), "
                      "which TUnsignalledButton does not have");
     }
-    EXPECT_FALSE(ComponentRegistry::instance().find(u"TUnsignalledButton"_s));
+    EXPECT_FALSE(standardComponents().find(u"TUnsignalledButton"_s));
     try {
-        TForm::create<TUnsignalledEventForm>();
+        TForm::create<TUnsignalledEventForm>(standardComponents());
         ADD_FAILURE() << "the form was created";
     } catch (const FormError &error) {
         EXPECT_STREQ(error.what(),
@@ -506,7 +515,7 @@ TEST(Registry, OfItsOwnLoadsAFormAndLeavesTheProcessWideOneAsItWas)
 
 TEST(Registry, KeepsWhatItFoundAndRefusesAClassItHolds)
 {
-    ComponentRegistry components = ComponentRegistry::standard();
+    ComponentRegistry components = standardComponents();
     const ComponentRegistry::Component *label = components.find(u"TLabel"_s);
     ASSERT_TRUE(label);
     components.add<TUnsignalledButton>();
@@ -531,6 +540,145 @@ TEST(Registry, KeepsWhatItFoundAndRefusesAClassItHolds)
             ADD_FAILURE() << "added";
         } catch (const FormError &error) {
             EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
+// A component whose factory makes a control of another class than the one it registers: the
+// form would be checked against one class and built of another.
+TEST(Registry, ComponentThatMakesAnotherClassFailsTheForm)
+{
+    ComponentRegistry components;
+    components.add<TLabel>();
+    components.add<TBitBtn>();
+    components.add<TStringGrid>();
+    components.add(TButton::staticMetaObject, [](QWidget *parent) -> QWidget * { return new QPushButton(parent); });
+    TForm1 form;
+    try {
+        buildDescription(form, descriptionOf(u"TForm1"_s), components);
+        ADD_FAILURE() << "the form was built";
+    } catch (const FormError &error) {
+        EXPECT_STREQ(error.what(), "the component TButton makes a QPushButton, where a TButton is to be made");
+    }
+}
+
+// A form class whose description does not fit it, or who publishes what no description can give it,
+// fails to load naming why and what to do, as the newcomer who wrote it reads it.
+TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
+{
+    ComponentRegistry withUnsignalled = standardComponents();
+    withUnsignalled.add<TUnsignalledButton>();
+    struct Case {
+        const char *what;
+        std::function<void()> create;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"a missing handler", [] { TForm::create<TMisspeltHandlerForm>(standardComponents()); },
+         "TMisspeltHandlerForm: Button1.OnClick names the handler Button1Klick, which TMisspeltHandlerForm does not "
+         "have: a handler is declared as Q_INVOKABLE void Button1Klick(TObject *Sender);"},
+        {"a handler that the meta-object cannot call",
+         [] { TForm::create<TUninvokableHandlerForm>(standardComponents()); },
+         "TUninvokableHandlerForm: Button1.OnClick names the handler Button1Click, which TUninvokableHandlerForm does "
+         "not have: a handler is declared as Q_INVOKABLE void Button1Click(TObject *Sender);"},
+        {"a handler of another signature", [] { TForm::create<TOtherHandlerForm>(standardComponents()); },
+         "TOtherHandlerForm: Button1.OnClick names the handler Button1Click, which TOtherHandlerForm has as void "
+         "Button1Click(int), where a handler is declared as Q_INVOKABLE void Button1Click(TObject *Sender);"},
+        {"a control without its field", [] { TForm::create<TMissingFieldForm>(standardComponents()); },
+         "TMissingFieldForm: Button2 has no field in TMissingFieldForm, which declares it as Q_PROPERTY(TButton "
+         "*Button2 MEMBER Button2) with the member TButton *Button2 = nullptr;"},
+        {"a missing control", [] { TForm::create<TMissingControlForm>(standardComponents()); },
+         "TMissingControlForm: field Button2 has no control in :/forms/TMissingControlForm.ui"},
+        {"no description", [] { TForm::create<TUndescribedForm>(standardComponents()); },
+         "TUndescribedForm: no form description :/forms/TUndescribedForm.ui"},
+        {"a misspelt class", [] { TForm::create<TMisspeltClassForm>(standardComponents()); },
+         "TMisspeltClassForm: cannot load :/forms/TMisspeltClassForm.ui: Button1 has the unknown class TButon"},
+        {"a class that is no component", [] { TForm::create<TForeignClassForm>(standardComponents()); },
+         "TForeignClassForm: cannot load :/forms/TForeignClassForm.ui: Edit1 has the unknown class TEdit"},
+        {"a misspelt event", [] { TForm::create<TMisspeltEventForm>(standardComponents()); },
+         "TMisspeltEventForm: cannot load :/forms/TMisspeltEventForm.ui: Button1.OnClik is no property of TButton"},
+        {"a misspelt setting", [] { TForm::create<TMisspeltSettingForm>(standardComponents()); },
+         "TMisspeltSettingForm: cannot load :/forms/TMisspeltSettingForm.ui: StringGrid1.DefaultRowHieght is no "
+         "property of TStringGrid"},
+        {"a misspelt property of the form", [] { TForm::create<TMisspeltCaptionForm>(standardComponents()); },
+         "TMisspeltCaptionForm: cannot load :/forms/TMisspeltCaptionForm.ui: Form1.Captoin is no property of "
+         "TMisspeltCaptionForm"},
+        {"an unknown enumerator", [] { TForm::create<TUnknownEnumeratorForm>(standardComponents()); },
+         "TUnknownEnumeratorForm: cannot load :/forms/TUnknownEnumeratorForm.ui: BitBtn1.Kind has the value "
+         "TBitBtn::bkClos, which TBitBtn::Kind does not have"},
+        {"a misspelt option", [] { TForm::create<TUnknownOptionForm>(standardComponents()); },
+         "TUnknownOptionForm: cannot load :/forms/TUnknownOptionForm.ui: StringGrid1.Options has the value "
+         "TStringGrid::goHorzLines, which TStringGrid::GridOption does not have"},
+        {"an option the grid does not have", [] { TForm::create<TRowSelectForm>(standardComponents()); },
+         "TRowSelectForm: cannot load :/forms/TRowSelectForm.ui: StringGrid1.Options has the value "
+         "TStringGrid::goRowSelect, which TStringGrid::GridOption does not have"},
+        {"a misspelt colour name", [] { TForm::create<TUnknownColourForm>(standardComponents()); },
+         "TUnknownColourForm: cannot load :/forms/TUnknownColourForm.ui: StringGrid1.FixedColor has the colour yelow, "
+         "which is none"},
+        {"a layout", [] { TForm::create<TLayoutForm>(standardComponents()); },
+         "TLayoutForm: cannot load :/forms/TLayoutForm.ui: Form1 has the element <layout>, which forms do not support"},
+        {"an action", [] { TForm::create<TActionForm>(standardComponents()); },
+         "TActionForm: cannot load :/forms/TActionForm.ui: Form1 has the element <action>, which forms do not support"},
+        {"a custom widget that is no component", [] { TForm::create<TForeignCustomWidgetForm>(standardComponents()); },
+         "TForeignCustomWidgetForm: cannot load :/forms/TForeignCustomWidgetForm.ui: the custom widget QwtPlot is "
+         "neither the form nor a component"},
+        {"a fixed column", [] { TForm::create<TFixedColumnForm>(standardComponents()); },
+         "TFixedColumnForm: cannot load :/forms/TFixedColumnForm.ui: StringGrid1.FixedCols is 1, where TStringGrid "
+         "takes 0 only"},
+        {"two fixed rows", [] { TForm::create<TTwoFixedRowsForm>(standardComponents()); },
+         "TTwoFixedRowsForm: cannot load :/forms/TTwoFixedRowsForm.ui: StringGrid1.FixedRows is 2, where TStringGrid "
+         "takes 0 to 1"},
+        {"a picture on a label", [] { TForm::create<TLabelPictureForm>(standardComponents()); },
+         "TLabelPictureForm: cannot load :/forms/TLabelPictureForm.ui: Label1.pixmap is a property that TLabel does "
+         "not take from a description; it takes geometry, enabled, toolTip, statusTip, whatsThis, accessibleName, "
+         "accessibleDescription, text, alignment, wordWrap, font, FontHeight, Color, FontColor, buddy"},
+        {"a control inside another", [] { TForm::create<TNestedControlForm>(standardComponents()); },
+         "TNestedControlForm: cannot load :/forms/TNestedControlForm.ui: Label1 holds the control Button1, where "
+         "controls sit on the form alone"},
+        {"an event whose signal its class lacks", [&] { TForm::create<TUnsignalledEventForm>(withUnsignalled); },
+         "TUnsignalledEventForm: Button1.OnPress is raised by the signal pressHandled(), which TUnsignalledButton "
+         "does not have"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.create();
+            ADD_FAILURE() << "the form was created";
+        } catch (const FormError &error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
+// What a class publishes that no description could give it is refused when a description is read
+// with the class, naming the class, the property and why.
+TEST(Published, PropertiesThatNoDescriptionCanGiveFailNamingWhy)
+{
+    struct Publication {
+        const QMetaObject *meta;
+        const char *message;
+    };
+    const Publication publications[] = {
+        {&TMisnamedPublication::staticMetaObject, "TMisnamedPublication publishes Colour, which is no property of it"},
+        {&TPicturePublication::staticMetaObject,
+         "TPicturePublication publishes pixmap, of the type QPixmap, which descriptions cannot give"},
+        {&TReadOnlyPublication::staticMetaObject,
+         "TReadOnlyPublication publishes hasSelectedText, which cannot be written"},
+        {&TReversedRangePublication::staticMetaObject,
+         "TReversedRangePublication publishes margin with the range 10..1, where a whole number's range is written as "
+         "LEAST..MOST"},
+        {&TRangedTextPublication::staticMetaObject,
+         "TRangedTextPublication publishes wordWrap with the range 0..1, where a whole number's range is written as "
+         "LEAST..MOST"},
+        {&TRepeatedPublication::staticMetaObject, "TRepeatedPublication publishes text twice"},
+    };
+    for (const Publication &p : publications) {
+        SCOPED_TRACE(p.meta->className());
+        try {
+            publishedProperties(*p.meta);
+            ADD_FAILURE() << "published";
+        } catch (const FormError &error) {
+            EXPECT_STREQ(error.what(), p.message);
         }
     }
 }
@@ -572,7 +720,7 @@ TEST(CloseButton, GlyphIsCrispAtEveryDevicePixelRatio)
 // and the tab order stays the description's.
 TEST(Description, AsQtDesignerWritesItLoadsWithItsBuddyAndStackingOrder)
 {
-    const auto form = TForm::create<TDesignerForm>();
+    const auto form = TForm::create<TDesignerForm>(standardComponents());
     EXPECT_EQ(form->Label1->buddy(), form->Button1);
     const QWidget *client = form->clientArea()->widget();
     EXPECT_EQ(client->childAt(50, 50), form->Label1) << "over the button";
@@ -585,73 +733,178 @@ TEST(Description, AsQtDesignerWritesItLoadsWithItsBuddyAndStackingOrder)
     EXPECT_EQ(form->clicks, 1);
 }
 
-// Descriptions that Qt's builder reads in its own way, tried by hand on the form's description.
+// Descriptions of the form's own, changed by hand, each as the layer reads it and as Qt's builder
+// does: where both build it, they build the same form, the layer's departures undone for Qt's.
 TEST(Description, IsReadAsQtsBuilderReadsIt)
 {
     using Edits = std::vector<std::pair<QByteArray, QByteArray>>;
     const Edits inCapitals = {{"<ui version", "<UI version"}, {"</ui>", "</UI>"}};
-    const struct {
+    const QByteArray kind = "<property name=\"Kind\" stdset=\"0\">\n    <enum>TBitBtn::bkClose</enum>\n   </property>";
+    const QByteArray noCaption = "<property name=\"text\"><string></string></property>";
+    const QByteArray original = descriptionOf(u"TForm1"_s);
+    struct Case {
         const char *what;
         Edits edits;
-        const char *fault; // null where it loads
-    } cases[] = {
-        {"a root element in capitals", inCapitals, nullptr},
+        const char *fault; // the layer's, null where it builds the form
+        const char *qtsFault; // what Qt's builder says, null where it builds the form
+        // What the form built shows of it, in its controls.
+        std::function<void(const QList<QWidget *> &)> check = {};
+    };
+    const Case cases[] = {
+        {"a root element in capitals", inCapitals, nullptr, nullptr},
         {"a root element in capitals with a misspelt event",
          {inCapitals[0], inCapitals[1], {"\"OnClick\"", "\"OnClik\""}},
-         "Button1.OnClik is no property of TButton"},
+         "Button1.OnClik is no property of TButton",
+         nullptr},
         {"a set element in capitals",
          {{"<set>TStringGrid::goFixedVertLine|", "<Set>TStringGrid::goRowSelect|TStringGrid::goFixedVertLine|"},
           {"goHorzLine</set>", "goHorzLine</Set>"}},
-         "StringGrid1.Options has the value TStringGrid::goRowSelect, which TStringGrid::GridOption does not have"},
+         "StringGrid1.Options has the value TStringGrid::goRowSelect, which TStringGrid::GridOption does not have",
+         nullptr},
         {"an enumerator on a line of its own",
          {{"<enum>TBitBtn::bkClose</enum>", "<enum>\n  TBitBtn::bkClose\n </enum>"}},
+         nullptr,
          nullptr},
         {"a number given as a string",
          {{"\"FixedCols\" stdset=\"0\">\n    <number>0</number>", "\"FixedCols\" stdset=\"0\"><string>2</string>"}},
-         "StringGrid1.FixedCols is given a <string>, where it takes a <number>"},
+         "StringGrid1.FixedCols is given a <string>, where it takes a <number>",
+         nullptr},
         {"a number for an enumerator",
          {{"<enum>TBitBtn::bkClose</enum>", "<number>7</number>"}},
-         "BitBtn1.Kind is given a <number>, where it takes a <enum>"},
+         "BitBtn1.Kind is given a <number>, where it takes a <enum>",
+         nullptr},
         {"a foreign scope",
          {{"TStringGrid::goVertLine|", "TDrawGrid::goVertLine|"}},
-         "StringGrid1.Options has the value TDrawGrid::goVertLine, which TStringGrid::GridOption does not have"},
+         "StringGrid1.Options has the value TDrawGrid::goVertLine, which TStringGrid::GridOption does not have",
+         nullptr},
         {"a double for a number",
          {{"<number>67</number>", "<double>67</double>"}},
-         "StringGrid1.RowCount is given a <double>, where it takes a <number>"},
+         "StringGrid1.RowCount is given a <double>, where it takes a <number>",
+         nullptr},
         {"a uint for a number",
          {{"<number>67</number>", "<uint>67</uint>"}},
-         "StringGrid1.RowCount is given a <uint>, where it takes a <number>"},
+         "StringGrid1.RowCount is given a <uint>, where it takes a <number>",
+         nullptr},
         {"a number beyond an int",
          {{"<number>67</number>", "<number>99999999999</number>"}},
-         "StringGrid1.RowCount has the value 99999999999, which is no whole number of <number>"},
-        {"a dynamic property", {{"\"OnCreate\"", "\"_q_zOrder\""}}, "Form1._q_zOrder is no property of TForm1"},
+         "StringGrid1.RowCount has the value 99999999999, which is no whole number of <number>",
+         nullptr},
+        {"a dynamic property",
+         {{"\"OnCreate\"", "\"_q_zOrder\""}},
+         "Form1._q_zOrder is no property of TForm1",
+         nullptr},
         {"an unknown attribute",
          {{"\"Top\" stdset=", "\"Top\" std="}},
-         "Form1 has the attribute std on <property>, which forms do not support"},
-        {"a nested root", {{"<ui version", "<document><ui version"}, {"</ui>", "</ui></document>"}}, nullptr},
-        {"no root", {{"<ui version", "<form version"}, {"</ui>", "</form>"}}, "the description has no <ui> element"},
+         "Form1 has the attribute std on <property>, which forms do not support",
+         "Unexpected attribute std"},
+        {"a nested root", {{"<ui version", "<document><ui version"}, {"</ui>", "</ui></document>"}}, nullptr, nullptr},
+        {"no root",
+         {{"<ui version", "<form version"}, {"</ui>", "</form>"}},
+         "the description has no <ui> element",
+         "The root element <ui> is missing"},
+        {"the form shown while it is built",
+         {{"<property name=\"Left\"",
+           "<property name=\"visible\"><bool>true</bool></property>\n  <property name=\"Left\""}},
+         "Form1.visible is a property that TForm1 does not take from a description; it takes geometry, windowTitle, "
+         "accessibleName, accessibleDescription, font, FontHeight, Left, Top, PixelsPerInch, TextHeight, OnCreate",
+         nullptr},
+        {"a button of no width",
+         {{"<string notr=\"true\">Tabelle erzeugen</string>\n   </property>",
+           "<string notr=\"true\">Tabelle erzeugen</string>\n   </property>\n   <property "
+           "name=\"maximumWidth\"><number>-1</number></property>"}},
+         "Button1.maximumWidth is a property that TButton does not take from a description; it takes geometry, "
+         "enabled, toolTip, statusTip, whatsThis, accessibleName, accessibleDescription, text, font, OnClick",
+         nullptr},
+        {"a stretched glyph",
+         {{kind, kind + "<property name=\"iconSize\"><size><width>32</width><height>16</height></size></property>"}},
+         "BitBtn1.iconSize is a property that TBitBtn does not take from a description; it takes geometry, enabled, "
+         "toolTip, statusTip, whatsThis, accessibleName, accessibleDescription, text, font, OnClick, Kind",
+         nullptr},
+        {"a control named as the form's client area",
+         {{"name=\"Label1\"", "name=\"clientArea\""}},
+         "clientArea is the name of the form's own QScrollArea, which no control can take",
+         nullptr},
+        {"a name that no field can take",
+         {{"name=\"Label1\"", "name=\"Label 1\""}},
+         "\"Label 1\" is no name for a control, which is a C++ identifier, as its field's is",
+         nullptr},
+        {"pixels per inch of none",
+         {{"<number>96</number>", "<number>-96</number>"}},
+         "Form1.PixelsPerInch is -96, where TForm1 takes 24 to 2400",
+         nullptr},
+        {"no caption before the kind",
+         {{kind, noCaption + kind}},
+         nullptr,
+         nullptr,
+         [](const QList<QWidget *> &controls) {
+             EXPECT_EQ(static_cast<const TBitBtn *>(controls.last())->text(), u"&Schlie\u00DFen"_s);
+         }},
+        {"no caption after the kind",
+         {{kind, kind + noCaption}},
+         nullptr,
+         nullptr,
+         [](const QList<QWidget *> &controls) {
+             EXPECT_EQ(static_cast<const TBitBtn *>(controls.last())->text(), u"&Schlie\u00DFen"_s);
+         }},
+        {"a set of no flags",
+         {{"<set>TStringGrid::goFixedVertLine|TStringGrid::goFixedHorzLine|TStringGrid::goVertLine|TStringGrid::"
+           "goHorzLine</set>",
+           "<set></set>"}},
+         nullptr,
+         nullptr,
+         [](const QList<QWidget *> &controls) {
+             EXPECT_EQ(static_cast<const TStringGrid *>(controls[2])->options().toInt(), 0);
+         }},
+        {"a description of Qt Designer 3",
+         {{"<ui version=\"4.0\">", "<ui version=\"3.3\">"}},
+         "the description is of version 3.3, which Qt Designer wrote before Qt 4",
+         "This file was created using Designer from Qt-3.3 and cannot be read."},
+        {"a description for another language",
+         {{"<ui version=\"4.0\">", "<ui version=\"4.0\" language=\"jambi\">"}},
+         "the description is written for the language jambi, where forms take C++",
+         "This file cannot be read because it was created using jambi."},
+        {"a description cut short",
+         {{"</ui>\n", ""}},
+         "the description is no well-formed XML: at line 174, column 0: Premature end of document.",
+         "Premature end of document."},
+        {"broken XML after the description",
+         {{"</ui>\n", "</ui>\n</ui>\n"}},
+         "the description is no well-formed XML: at line 175, column 2: Expected '?', '!', or '[a-zA-Z]', but got '/'.",
+         nullptr},
     };
-    for (const auto &c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        QByteArray text = descriptionOf(u"TForm1"_s);
+        QByteArray text = original;
         for (const auto &[from, to] : c.edits) {
             ASSERT_TRUE(text.contains(from)) << from.toStdString();
             text.replace(from, to);
         }
         TForm1 form;
-        const QString fault = faultOf(text, &form);
-        if (!c.fault) {
-            EXPECT_EQ(fault, QString()) << text.toStdString();
-            EXPECT_EQ(readBackDifference(Element::parse(text), form), QString());
+        QList<QWidget *> controls;
+        const QString fault = faultOf(text, form, &controls);
+        EXPECT_EQ(fault, c.fault ? QString::fromUtf8(c.fault) : QString());
+        TForm1 qts;
+        const QtsBuild build = buildWithQt(qts, text, testComponents());
+        if (c.qtsFault) {
+            EXPECT_TRUE(build.error.contains(QString::fromUtf8(c.qtsFault))) << build.error.toStdString();
         } else {
-            EXPECT_EQ(fault, QLatin1StringView(c.fault));
+            EXPECT_EQ(build.error, QString());
         }
+        if (!c.fault) {
+            EXPECT_EQ(readBackDifference(Element::parse(text), form, controls), QString());
+            EXPECT_EQ(qtsDifference(
+                          text, [] { return std::make_unique<TForm1>(); }, form, controls),
+                      QString());
+        }
+        if (c.check && fault.isEmpty())
+            c.check(controls);
     }
 }
 
 // Thousands of descriptions, changed from the forms that load: each one that loads reads back as
-// it is written, and each one that does not fails naming why.
-TEST(Description, ThatLoadsReadsBackAsWrittenAndOtherwiseFailsNamingWhy)
+// it is written, and Qt's builder builds the same form of it; each one that does not fails naming
+// what was changed.
+TEST(Description, ThatLoadsIsBuiltAsQtsBuilderBuildsItAndOtherwiseFailsNamingTheChange)
 {
     std::mt19937 random(20261217);
     Mutator mutator(random);
@@ -663,30 +916,38 @@ TEST(Description, ThatLoadsReadsBackAsWrittenAndOtherwiseFailsNamingWhy)
         {
             SCOPED_TRACE(formClass.toStdString());
             const std::unique_ptr<TForm> form = make();
-            ASSERT_EQ(faultOf(original, form.get()), QString());
-            ASSERT_EQ(readBackDifference(Element::parse(original), *form), QString());
+            QList<QWidget *> controls;
+            ASSERT_EQ(faultOf(original, *form, &controls), QString());
+            ASSERT_EQ(readBackDifference(Element::parse(original), *form, controls), QString());
+            ASSERT_EQ(qtsDifference(original, make, *form, controls), QString());
         }
         for (int i = 0; i < perForm; ++i) {
             Element described = Element::parse(original);
-            const int changes = std::uniform_int_distribution<int>(1, 3)(random);
-            for (int change = 0; change < changes; ++change)
-                mutator.mutate(described);
+            const int count = std::uniform_int_distribution<int>(1, 3)(random);
+            QList<Change> changes;
+            for (int change = 0; change < count; ++change)
+                changes.append(mutator.mutate(described));
             const QByteArray text = described.written();
             const std::unique_ptr<TForm> form = make();
-            const QString fault = faultOf(text, form.get());
+            QList<QWidget *> controls;
+            const QString fault = faultOf(text, *form, &controls);
             if (fault.isEmpty()) {
                 ++accepted;
-                const QString difference = readBackDifference(described, *form);
-                EXPECT_EQ(difference, QString()) << text.toStdString();
+                EXPECT_EQ(readBackDifference(described, *form, controls), QString()) << text.toStdString();
+                EXPECT_EQ(qtsDifference(text, make, *form, controls), QString()) << text.toStdString();
             } else {
                 ++refused;
-                // The fault names something that the description has, or says what it lacks.
-                static const QRegularExpression names(u"^[^ ]+|<[^>]+>|the description has no"_s);
-                EXPECT_TRUE(names.match(fault).hasMatch()) << fault.toStdString();
+                QStringList made;
+                for (const Change &change : changes)
+                    made.append(change.text());
+                EXPECT_TRUE(std::ranges::any_of(changes, [&](const Change &c) { return namesChange(fault, c); }))
+                    << fault.toStdString() << "\nafter " << made.join(u"; "_s).toStdString() << "\n"
+                    << text.toStdString();
             }
         }
     }
     std::printf("%d descriptions: %d loaded, %d refused\n", accepted + refused, accepted, refused);
+    std::printf("where the layer departs from Qt's builder: %s\n", qPrintable(departures().join(u"; "_s)));
     EXPECT_GT(accepted, 0);
     EXPECT_GT(refused, 0);
 }

@@ -11,6 +11,7 @@
 #include <QFormBuilder>
 #include <QLabel>
 #include <QMetaProperty>
+#include <QScrollArea>
 #include <QSet>
 
 #include <functional>
@@ -40,10 +41,15 @@ public:
         QWidget *built = load(&buffer);
         // What the description gives each widget, as the layer reads it.
         const std::unique_ptr<TForm> bare = m_makeForm();
-        const Description read(description, *bare->metaObject(), ComponentRegistry::instance());
-        for (const Description::Control &control : read.controls())
+        const Description read(description, *bare->metaObject(), [](const QString &className) {
+            const ComponentRegistry::Component *component = testComponents().find(className);
+            return component ? component->meta : nullptr;
+        });
+        QList<Description::Control> controls = read.controls();
+        controls.prepend(read.form());
+        for (const Description::Control &control : controls)
             for (const Description::Property &property : control.properties)
-                m_given[control.name].insert(property.name);
+                m_given[control.name].insert(QString::fromLatin1(property.published.name));
         return std::unique_ptr<TForm>(static_cast<TForm *>(built));
     }
 
@@ -62,7 +68,7 @@ protected:
         QWidget *widget = nullptr;
         if (!parent) {
             widget = m_makeForm().release();
-        } else if (const ComponentRegistry::Component *component = ComponentRegistry::instance().find(className)) {
+        } else if (const ComponentRegistry::Component *component = testComponents().find(className)) {
             widget = component->make(parent);
         } else {
             return nullptr;
@@ -96,13 +102,13 @@ private:
 };
 
 // The first property in which two forms built by the layer differ, the controls' included.
-QString difference(const QWidget &one, const QWidget &other)
+QString difference(const TForm &one, const TForm &other)
 {
     QList<const QWidget *> ones{&one};
     QList<const QWidget *> others{&other};
-    for (const QWidget *control : one.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    for (const QWidget *control : one.clientArea()->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         ones.append(control);
-    for (const QWidget *control : other.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    for (const QWidget *control : other.clientArea()->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         others.append(control);
     if (ones.size() != others.size())
         return u"%1 widgets for %2"_s.arg(others.size()).arg(ones.size());
@@ -167,9 +173,9 @@ TEST(QtDesignersWriter, WritesWhatTheLayerLoadsAsTheSameForm)
 
         const std::unique_ptr<TForm> fromOriginal = makeForm();
         const std::unique_ptr<TForm> fromWritten = makeForm();
-        buildForm(fromOriginal.get(), original, ComponentRegistry::instance());
+        buildDescription(*fromOriginal, original);
         try {
-            buildForm(fromWritten.get(), written, ComponentRegistry::instance());
+            buildDescription(*fromWritten, written);
         } catch (const FormError &error) {
             ADD_FAILURE() << error.what() << "\n" << written.toStdString();
             continue;

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "componentregistry.h"
+#include "description.h"
+#include "formbuilder.h"
+#include "standardcomponents.h"
 #include "testforms.h"
 #include "Unit1.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QScrollArea>
 
 #include <functional>
 #include <map>
@@ -32,4 +37,22 @@ inline QByteArray descriptionOf(const QString &formClass)
     QFile file(QStringLiteral(":/forms/%1.ui").arg(formClass));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << formClass.toStdString();
     return file.readAll();
+}
+
+inline const ComponentRegistry &testComponents()
+{
+    static const ComponentRegistry components = standardComponents();
+    return components;
+}
+
+// Reads a description and builds it into a bare form, as the form does when it loads, inside
+// its client area. Returns the controls; throws FormError.
+inline QList<QWidget *> buildDescription(TForm &form, const QByteArray &text,
+                                         const ComponentRegistry &components = testComponents())
+{
+    const Description description(text, *form.metaObject(), [&](const QString &className) {
+        const ComponentRegistry::Component *component = components.find(className);
+        return component ? component->meta : nullptr;
+    });
+    return buildForm(&form, form.clientArea()->widget(), description, components);
 }

@@ -19,19 +19,25 @@ bool sendWheelNotches(QPoint at, bool across, int notches, bool shifted)
 #ifdef Q_OS_WIN
     if (!SetCursorPos(at.x(), at.y()))
         return false;
-    INPUT held{};
-    held.type = INPUT_KEYBOARD;
-    held.ki.wVk = shifted ? VK_SHIFT : VK_MENU;
-    const bool hold = across || shifted;
+    std::vector<INPUT> held;
+    for (const auto &[hold, key] : {std::pair(shifted, VK_SHIFT), std::pair(across, VK_MENU)}) {
+        if (!hold)
+            continue;
+        INPUT &down = held.emplace_back();
+        down.type = INPUT_KEYBOARD;
+        down.ki.wVk = key;
+    }
     INPUT wheel{};
     wheel.type = INPUT_MOUSE;
     wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
     wheel.mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);
-    bool sent = !hold || SendInput(1, &held, sizeof held) == 1;
+    const UINT count = static_cast<UINT>(held.size());
+    bool sent = SendInput(count, held.data(), sizeof(INPUT)) == count;
     for (int notch = 0; notch < notches; ++notch)
         sent = sent && SendInput(1, &wheel, sizeof wheel) == 1;
-    held.ki.dwFlags = KEYEVENTF_KEYUP;
-    return (!hold || SendInput(1, &held, sizeof held) == 1) && sent;
+    for (INPUT &up : held)
+        up.ki.dwFlags = KEYEVENTF_KEYUP;
+    return SendInput(count, held.data(), sizeof(INPUT)) == count && sent;
 #else
     // The server takes the motion before the clicks; --sync would wait for a motion that a
     // pointer already there never makes. Started by posix_spawn, since QProcess cannot start a

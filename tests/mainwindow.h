@@ -1,7 +1,7 @@
 #pragma once
 
 #include "compositor.h"
-#include "muldiv.h"
+#include "runexpectations.h"
 #include "shownform.h"
 #include "Unit1.h"
 
@@ -18,56 +18,169 @@
 #include <optional>
 #include <string>
 
-// What the window tests share: the stored places, the screen's scale, real wheel notches, and
+// What the window tests share: the places and sizes the window takes, real wheel notches, and
 // the fixture of a fresh main window with the ways a user reaches it.
 
-// Places and sizes as the form description stores them, for 96 pixels per inch.
-inline const QRect storedBounds(267, 117, 1142, 890);
-struct Place {
-    const char *name;
-    QRect rect;
-};
-inline const Place storedPlaces[] = {
-    {"Label1", {224, 16, 537, 20}},
-    {"Button1", {24, 16, 105, 49}},
-    {"StringGrid1", {152, 40, 753, 809}},
-    {"BitBtn1", {32, 144, 89, 49}},
-};
+// The window's place on the screen, as its description stores it.
+inline const QPoint storedPlace(267, 117);
 
-// The pixels per inch the form follows: the screen's, unless Qt scales by a factor of its own.
-inline int formDpi(const QWidget &widget)
-{
-    return widget.devicePixelRatio() != 1.0 ? 96 : qRound(widget.screen()->logicalDotsPerInchY());
-}
+// The sizes and places the window shows, in the form's own pixels, for the pixels per inch it
+// follows: those of its description at 96, and at 144, where its 8-point font is 17 pixels high
+// and 19 pixels in all, each edge at 19/13 of its place for a text height of 13, rounded. Qt's
+// own scale factors leave the form at 96 and scale it themselves.
+struct Layout {
+    int dpi;
+    QSize outer;
+    QRect label;
+    QRect button;
+    QRect grid;
+    QRect closeButton;
+    int fontPixels;
+    int labelFontPixels;
+    int colWidth;
+    int rowHeight;
+    // The label of the form whose description gives its fonts in points.
+    QRect pointSizeLabel;
 
-// The factor places follow on this screen: the text height of the form's font
-// scaled to the screen, over the stored text height of 13.
-struct Scale {
-    int numerator = 1;
-    int denominator = 1;
-    int apply(int value) const { return mulDiv(value, numerator, denominator); }
-    QRect apply(const QRect &r) const
+    QRect place(QStringView control) const
     {
-        const int left = apply(r.left());
-        const int top = apply(r.top());
-        return {left, top, apply(r.left() + r.width()) - left, apply(r.top() + r.height()) - top};
+        return control == u"Label1"     ? label
+            : control == u"Button1"     ? button
+            : control == u"StringGrid1" ? grid
+                                        : closeButton;
     }
 };
+inline const Layout layouts[] = {
+    {96,
+     {1142, 890},
+     {224, 16, 537, 20},
+     {24, 16, 105, 49},
+     {152, 40, 753, 809},
+     {32, 144, 89, 49},
+     11,
+     16,
+     60,
+     18,
+     {20, 16, 300, 20}},
+    {144,
+     {1669, 1301},
+     {327, 23, 785, 30},
+     {35, 23, 154, 72},
+     {222, 58, 1101, 1183},
+     {47, 210, 130, 72},
+     17,
+     23,
+     88,
+     26,
+     {29, 23, 439, 30}},
+};
 
-inline Scale screenScale(const QWidget &form)
+// The layout that the run names with --expect layout=DPI, or that at 96 pixels per inch.
+inline const Layout &runLayout()
 {
-    if (formDpi(form) == 96)
-        return {};
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(mulDiv(11, formDpi(form), 96));
-    return {QFontMetrics(font).height(), 13};
+    const QString named = RunExpectations::value("layout");
+    const int dpi = named.isEmpty() ? 96 : named.toInt();
+    for (const Layout &layout : layouts)
+        if (layout.dpi == dpi)
+            return layout;
+    ADD_FAILURE() << "the run names the layout " << named.toStdString() << ", which no layout is for";
+    return layouts[0];
 }
 
 // Notches of a real wheel, as the window system delivers them, at a point of the screen in
 // device pixels: through the X server's test input, or Windows' SendInput. That has no tilt
-// under Wine, so there the wheel turns across with Alt held, which Qt takes as the same. With
-// Shift held, a notch down.
+// under Wine, so there the wheel turns across with Alt held, which Qt takes as the same. Shifted,
+// with Shift held the while.
 bool sendWheelNotches(QPoint at, bool across, int notches, bool shifted = false);
+
+// Waits until a window has made an update asked for now: Qt paints every widget due to be
+// painted then, and hands the window's picture to the window system.
+inline bool paintsUnderWayMade(QWidget &window)
+{
+    QWindow *handle = window.windowHandle();
+    class UpdateSeen : public QObject
+    {
+    public:
+        bool seen = false;
+        bool eventFilter(QObject * /*watched*/, QEvent *event) override
+        {
+            seen = seen || event->type() == QEvent::UpdateRequest;
+            return false;
+        }
+    } update;
+    handle->installEventFilter(&update);
+    handle->requestUpdate();
+    // Seen as it came, made once the events that brought it have been handled.
+    const bool made = QTest::qWaitFor([&] { return update.seen; }, 10000);
+    handle->removeEventFilter(&update);
+    return made;
+}
+
+// How many pixels of two pictures of one size differ, and the first of them, row by row.
+struct PixelDifference {
+    int count = 0;
+    QPoint first;
+};
+inline PixelDifference pixelDifference(const QImage &one, const QImage &other)
+{
+    PixelDifference difference;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            if (one.pixel(x, y) != other.pixel(x, y) && difference.count++ == 0)
+                difference.first = {x, y};
+    return difference;
+}
+
+// Where a picture shown differs from the one painted, in words.
+inline std::string pictureDifference(const QImage &shown, const QImage &painted)
+{
+    if (shown.isNull())
+        return "no screenshot of the window could be taken";
+    if (shown.size() != painted.size())
+        return "the window shows " + std::to_string(shown.width()) + " x " + std::to_string(shown.height())
+            + " device pixels, but painted " + std::to_string(painted.width()) + " x "
+            + std::to_string(painted.height());
+    const auto [count, first] = pixelDifference(shown, painted);
+    return std::to_string(count) + " device pixels differ, the first at " + std::to_string(first.x()) + ","
+        + std::to_string(first.y()) + ": " + QColor(shown.pixel(first)).name().toStdString() + " shown, "
+        + QColor(painted.pixel(first)).name().toStdString() + " painted";
+}
+
+// What the window system shows of a window, not what its widgets would paint, in device pixels,
+// once it shows the picture the window paints for its present state; until then it may show an
+// older picture, or none, as steadily as the new one. On X and Windows every paint under way has
+// reached the window system once a window update asked for now has been made. A compositor shows
+// a picture later, and makes no update where nothing changed: under Wayland, and on X as well, the
+// picture is read once its pixels equal the window's own rendering at its device pixel ratio.
+// Windows (Wine, at least) draws the buttons' edges a shade apart in the two at fractional ratios,
+// so there the update alone tells. Where the picture never comes, the test fails saying how.
+inline QImage shownPicture(QWidget &window)
+{
+    const auto shown = [&] {
+        // Under Wayland from the compositor's own picture of its output.
+        return Compositor::isWayland() ? Compositor::windowPixels(window.windowTitle())
+                                       : window.screen()->grabWindow(window.winId()).toImage();
+    };
+    if (!Compositor::isWayland()) {
+        EXPECT_TRUE(paintsUnderWayMade(window)) << "the window made no update for 10 s";
+    }
+    if (QGuiApplication::platformName() == u"windows")
+        return shown();
+    QImage painted;
+    QImage shot;
+    // Long enough for a compositor's screenshots, which a loaded machine takes slowly.
+    const bool arrived = QTest::qWaitFor(
+        [&] {
+            painted = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            shot = shown().convertToFormat(QImage::Format_RGB32);
+            return shot == painted;
+        },
+        10000);
+    if (!arrived)
+        ADD_FAILURE() << "for 10 s the window system did not show what the window painted: "
+                      << pictureDifference(shot, painted);
+    return shot;
+}
 
 class MainWindow : public ShownForm
 {
@@ -85,95 +198,8 @@ protected:
                           grid().cellRect(col, row).center() - grid().viewport()->pos());
     }
 
-    // What the window system shows of the window, not what the widgets would paint, in device
-    // pixels, once it shows the picture the form paints for its present state; until then it may
-    // show an older picture, or none, as steadily as the new one. On X and Windows every paint
-    // under way has reached the window system once a window update asked for now has been made. A
-    // compositor shows a picture later, and makes no update where nothing changed: under Wayland,
-    // and on X as well, the picture is read once its pixels equal the form's own rendering at its
-    // device pixel ratio. Windows (Wine, at least) draws the buttons' edges a shade apart in the two
-    // at fractional ratios, so there the update alone tells. Where the picture never comes, the test
-    // fails saying how.
-    QImage deviceScreenshot() const
-    {
-        const auto shown = [this] {
-            // Under Wayland from the compositor's own picture of its output.
-            return Compositor::isWayland() ? Compositor::windowPixels()
-                                           : form->screen()->grabWindow(form->winId()).toImage();
-        };
-        if (!Compositor::isWayland()) {
-            EXPECT_TRUE(paintsUnderWayMade()) << "the window made no update for 10 s";
-        }
-        if (QGuiApplication::platformName() == u"windows")
-            return shown();
-        QImage painted;
-        QImage shot;
-        // Long enough for a compositor's screenshots, which a loaded machine takes slowly.
-        const bool arrived = QTest::qWaitFor(
-            [&] {
-                painted = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-                shot = shown().convertToFormat(QImage::Format_RGB32);
-                return shot == painted;
-            },
-            10000);
-        if (!arrived)
-            ADD_FAILURE() << "for 10 s the window system did not show what the window painted: "
-                          << pictureDifference(shot, painted);
-        return shot;
-    }
-
-    // Waits until the window has made an update asked for now: Qt paints every widget due to be
-    // painted then, and hands the window's picture to the window system.
-    bool paintsUnderWayMade() const
-    {
-        QWindow *window = form->windowHandle();
-        class UpdateSeen : public QObject
-        {
-        public:
-            bool seen = false;
-            bool eventFilter(QObject * /*watched*/, QEvent *event) override
-            {
-                seen = seen || event->type() == QEvent::UpdateRequest;
-                return false;
-            }
-        } update;
-        window->installEventFilter(&update);
-        window->requestUpdate();
-        // Seen as it came, made once the events that brought it have been handled.
-        const bool made = QTest::qWaitFor([&] { return update.seen; }, 10000);
-        window->removeEventFilter(&update);
-        return made;
-    }
-
-    // How many pixels of two pictures of one size differ, and the first of them, row by row.
-    struct PixelDifference {
-        int count = 0;
-        QPoint first;
-    };
-    static PixelDifference pixelDifference(const QImage &one, const QImage &other)
-    {
-        PixelDifference difference;
-        for (int y = 0; y < one.height(); ++y)
-            for (int x = 0; x < one.width(); ++x)
-                if (one.pixel(x, y) != other.pixel(x, y) && difference.count++ == 0)
-                    difference.first = {x, y};
-        return difference;
-    }
-
-    // Where a picture shown differs from the one painted, in words.
-    static std::string pictureDifference(const QImage &shown, const QImage &painted)
-    {
-        if (shown.isNull())
-            return "no screenshot of the window could be taken";
-        if (shown.size() != painted.size())
-            return "the window shows " + std::to_string(shown.width()) + " x " + std::to_string(shown.height())
-                + " device pixels, but painted " + std::to_string(painted.width()) + " x "
-                + std::to_string(painted.height());
-        const auto [count, first] = pixelDifference(shown, painted);
-        return std::to_string(count) + " device pixels differ, the first at " + std::to_string(first.x()) + ","
-            + std::to_string(first.y()) + ": " + QColor(shown.pixel(first)).name().toStdString() + " shown, "
-            + QColor(painted.pixel(first)).name().toStdString() + " painted";
-    }
+    // What the window system shows of the form (shownPicture).
+    QImage deviceScreenshot() const { return shownPicture(*form); }
 
     // The same, one pixel for each of the form's own, so that places can be read in the form's terms
     // under any device pixel ratio.

@@ -2,6 +2,7 @@
 
 #include "compositor.h"
 #include "runexpectations.h"
+#include "standardcomponents.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ class ShownForm : public ::testing::Test
 protected:
     void SetUp() override
     {
-        form = TForm::create<TForm1>();
+        form = TForm::create<TForm1>(standardComponents());
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();

@@ -1,5 +1,9 @@
 #include "testforms.h"
 
+#include "standardcomponents.h"
+
+#include <stdexcept>
+
 void TMisspeltHandlerForm::Button1Click(TObject * /*Sender*/)
 {
 }
@@ -14,6 +18,29 @@ void TUnsignalledEventForm::Button1Click(TObject * /*Sender*/)
 }
 
 void TDesignerForm::Button1Click(TObject * /*Sender*/)
+{
+    ++clicks;
+}
+
+void TUninvokableHandlerForm::Button1Click(TObject * /*Sender*/)
+{
+}
+
+void TOtherHandlerForm::Button1Click(int /*times*/)
+{
+}
+
+void THandlerFailureForm::Button1Click(TObject * /*Sender*/)
+{
+    TForm::create<TMisspeltClassForm>(standardComponents());
+}
+
+void THandlerFailureForm::Button2Click(TObject * /*Sender*/)
+{
+    throw std::runtime_error("Die Tabelle ist voll");
+}
+
+void THandlerFailureForm::Button3Click(TObject * /*Sender*/)
 {
     ++clicks;
 }

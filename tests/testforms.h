@@ -5,6 +5,7 @@
 #include "tform.h"
 #include "tlabel.h"
 #include "tobject.h"
+#include "tstringgrid.h"
 
 // Forms whose descriptions do not fit them, each in its own way.
 
@@ -24,11 +25,69 @@ public:
 class TMissingControlForm : public TForm
 {
     Q_OBJECT
+    Q_PROPERTY(TButton *Button1 MEMBER Button1)
     Q_PROPERTY(TButton *Button2 MEMBER Button2)
 
 public:
     using TForm::TForm;
+    TButton *Button1 = nullptr;
     TButton *Button2 = nullptr;
+};
+
+// It declares the member of a control's field, but not the field.
+class TMissingFieldForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TButton *Button1 MEMBER Button1)
+
+public:
+    using TForm::TForm;
+    TButton *Button1 = nullptr;
+    TButton *Button2 = nullptr;
+};
+
+// Its handler is a member function that the meta-object cannot call.
+class TUninvokableHandlerForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TButton *Button1 MEMBER Button1)
+
+public:
+    using TForm::TForm;
+    TButton *Button1 = nullptr;
+    void Button1Click(TObject *Sender);
+};
+
+// Its handler takes another argument than the control that raised the event.
+class TOtherHandlerForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TButton *Button1 MEMBER Button1)
+
+public:
+    using TForm::TForm;
+    TButton *Button1 = nullptr;
+    Q_INVOKABLE void Button1Click(int times);
+};
+
+// Its handlers fail: one creates a form from a description that does not fit it, one throws a
+// standard exception; a third counts its clicks.
+class THandlerFailureForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TButton *Button1 MEMBER Button1)
+    Q_PROPERTY(TButton *Button2 MEMBER Button2)
+    Q_PROPERTY(TButton *Button3 MEMBER Button3)
+
+public:
+    using TForm::TForm;
+    TButton *Button1 = nullptr;
+    TButton *Button2 = nullptr;
+    TButton *Button3 = nullptr;
+    int clicks = 0;
+    Q_INVOKABLE void Button1Click(TObject *Sender);
+    Q_INVOKABLE void Button2Click(TObject *Sender);
+    Q_INVOKABLE void Button3Click(TObject *Sender);
 };
 
 // Its description names a control class that does not exist.
@@ -47,11 +106,13 @@ class TDesignerForm : public TForm
     Q_OBJECT
     Q_PROPERTY(TLabel *Label1 MEMBER Label1)
     Q_PROPERTY(TButton *Button1 MEMBER Button1)
+    Q_PROPERTY(TStringGrid *StringGrid1 MEMBER StringGrid1)
 
 public:
     using TForm::TForm;
     TLabel *Label1 = nullptr;
     TButton *Button1 = nullptr;
+    TStringGrid *StringGrid1 = nullptr;
     int clicks = 0;
     Q_INVOKABLE void Button1Click(TObject *Sender);
 };
@@ -245,6 +306,7 @@ public:
 class TUnsignalledButton : public TButton
 {
     Q_OBJECT
+    Q_CLASSINFO("Published", "OnPress")
     Q_CLASSINFO("OnPress", "pressHandled()")
     Q_PROPERTY(QString OnPress MEMBER m_onPress)
 
@@ -259,8 +321,65 @@ private:
 class TUnsignalledEventForm : public TForm
 {
     Q_OBJECT
+    Q_PROPERTY(TUnsignalledButton *Button1 MEMBER Button1)
 
 public:
     using TForm::TForm;
+    TUnsignalledButton *Button1 = nullptr;
     Q_INVOKABLE void Button1Click(TObject *Sender);
+};
+
+// Labels that publish what no description can give them, each in its own way.
+class TMisnamedPublication : public TLabel
+{
+    Q_OBJECT
+    Q_CLASSINFO("Published", "Colour")
+
+public:
+    using TLabel::TLabel;
+};
+
+class TPicturePublication : public TLabel
+{
+    Q_OBJECT
+    Q_CLASSINFO("Published", "pixmap")
+
+public:
+    using TLabel::TLabel;
+};
+
+class TReadOnlyPublication : public TLabel
+{
+    Q_OBJECT
+    Q_CLASSINFO("Published", "hasSelectedText")
+
+public:
+    using TLabel::TLabel;
+};
+
+class TReversedRangePublication : public TLabel
+{
+    Q_OBJECT
+    Q_CLASSINFO("Published", "margin 10..1")
+
+public:
+    using TLabel::TLabel;
+};
+
+class TRangedTextPublication : public TLabel
+{
+    Q_OBJECT
+    Q_CLASSINFO("Published", "wordWrap 0..1")
+
+public:
+    using TLabel::TLabel;
+};
+
+class TRepeatedPublication : public TLabel
+{
+    Q_OBJECT
+    Q_CLASSINFO("Published", "text")
+
+public:
+    using TLabel::TLabel;
 };

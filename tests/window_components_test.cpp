@@ -1,5 +1,5 @@
-// Descriptions and components: what a form is built of, descriptions that fail it, fonts as
-// descriptions give them, the close button and what assistive technology reads.
+// Descriptions and components: what a form is built of, fonts as descriptions give them, the
+// close button and what assistive technology reads.
 
 #include "mainwindow.h"
 
@@ -15,7 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QMessageBox>
 #include <QScrollArea>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -65,88 +68,13 @@ TEST_F(MainWindow, AssistiveTechnologyReadsEveryCellAndHeading)
     EXPECT_EQ(table->columnDescription(11), u" 11 W\u00FCrfel"_s);
 }
 
-TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
-{
-    ComponentRegistry withUnsignalled = ComponentRegistry::standard();
-    withUnsignalled.add<TUnsignalledButton>();
-    struct Case {
-        const char *what;
-        std::function<void()> create;
-        const char *message;
-    };
-    const Case cases[] = {
-        {"a missing handler", [] { TForm::create<TMisspeltHandlerForm>(); },
-         "TMisspeltHandlerForm: Button1.OnClick names the handler Button1Klick, which TMisspeltHandlerForm does not "
-         "have"},
-        {"a missing control", [] { TForm::create<TMissingControlForm>(); },
-         "TMissingControlForm: field Button2 has no control in :/forms/TMissingControlForm.ui"},
-        {"no description", [] { TForm::create<TUndescribedForm>(); },
-         "TUndescribedForm: no form description :/forms/TUndescribedForm.ui"},
-        {"a misspelt class", [] { TForm::create<TMisspeltClassForm>(); },
-         "TMisspeltClassForm: cannot load :/forms/TMisspeltClassForm.ui: Button1 has the unknown class TButon"},
-        {"a class that is no component", [] { TForm::create<TForeignClassForm>(); },
-         "TForeignClassForm: cannot load :/forms/TForeignClassForm.ui: Edit1 has the unknown class TEdit"},
-        {"a misspelt event", [] { TForm::create<TMisspeltEventForm>(); },
-         "TMisspeltEventForm: cannot load :/forms/TMisspeltEventForm.ui: Button1.OnClik is no property of TButton"},
-        {"a misspelt setting", [] { TForm::create<TMisspeltSettingForm>(); },
-         "TMisspeltSettingForm: cannot load :/forms/TMisspeltSettingForm.ui: StringGrid1.DefaultRowHieght is no "
-         "property of TStringGrid"},
-        {"a misspelt property of the form", [] { TForm::create<TMisspeltCaptionForm>(); },
-         "TMisspeltCaptionForm: cannot load :/forms/TMisspeltCaptionForm.ui: Form1.Captoin is no property of "
-         "TMisspeltCaptionForm"},
-        {"an unknown enumerator", [] { TForm::create<TUnknownEnumeratorForm>(); },
-         "TUnknownEnumeratorForm: cannot load :/forms/TUnknownEnumeratorForm.ui: BitBtn1.Kind has the value "
-         "TBitBtn::bkClos, which TBitBtn::Kind does not have"},
-        {"a misspelt option", [] { TForm::create<TUnknownOptionForm>(); },
-         "TUnknownOptionForm: cannot load :/forms/TUnknownOptionForm.ui: StringGrid1.Options has the value "
-         "TStringGrid::goHorzLines, which TStringGrid::GridOption does not have"},
-        {"an option the grid does not have", [] { TForm::create<TRowSelectForm>(); },
-         "TRowSelectForm: cannot load :/forms/TRowSelectForm.ui: StringGrid1.Options has the value "
-         "TStringGrid::goRowSelect, which TStringGrid::GridOption does not have"},
-        {"a misspelt colour name", [] { TForm::create<TUnknownColourForm>(); },
-         "TUnknownColourForm: cannot load :/forms/TUnknownColourForm.ui: StringGrid1.FixedColor has the colour yelow, "
-         "which is none"},
-        {"a layout", [] { TForm::create<TLayoutForm>(); },
-         "TLayoutForm: cannot load :/forms/TLayoutForm.ui: Form1 has the element <layout>, which forms do not support"},
-        {"an action", [] { TForm::create<TActionForm>(); },
-         "TActionForm: cannot load :/forms/TActionForm.ui: Form1 has the element <action>, which forms do not support"},
-        {"a custom widget that is no component", [] { TForm::create<TForeignCustomWidgetForm>(); },
-         "TForeignCustomWidgetForm: cannot load :/forms/TForeignCustomWidgetForm.ui: the custom widget QwtPlot is "
-         "neither the form nor a component"},
-        {"a fixed column", [] { TForm::create<TFixedColumnForm>(); },
-         "TFixedColumnForm: cannot load :/forms/TFixedColumnForm.ui: StringGrid1.FixedCols is 1, where TStringGrid "
-         "takes 0 only"},
-        {"two fixed rows", [] { TForm::create<TTwoFixedRowsForm>(); },
-         "TTwoFixedRowsForm: cannot load :/forms/TTwoFixedRowsForm.ui: StringGrid1.FixedRows is 2, where TStringGrid "
-         "takes 0 to 1"},
-        {"a picture on a label", [] { TForm::create<TLabelPictureForm>(); },
-         "TLabelPictureForm: cannot load :/forms/TLabelPictureForm.ui: Label1.pixmap is a property that TLabel does "
-         "not take from a description"},
-        {"a control inside another", [] { TForm::create<TNestedControlForm>(); },
-         "TNestedControlForm: cannot load :/forms/TNestedControlForm.ui: Label1 holds the control Button1, where "
-         "controls sit on the form alone"},
-        {"an event whose signal its class lacks", [&] { TForm::create<TUnsignalledEventForm>(withUnsignalled); },
-         "TUnsignalledEventForm: Button1.OnPress is raised by the signal pressHandled(), which TUnsignalledButton "
-         "does not have"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        try {
-            c.create();
-            ADD_FAILURE() << "the form was created";
-        } catch (const FormError &error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
-    }
-}
-
 TEST(FormDescription, InPointsScalesAsInPixels)
 {
-    const auto inPixels = TForm::create<TForm1>();
-    const auto inPoints = TForm::create<TPointSizeForm>();
+    const auto inPixels = TForm::create<TForm1>(standardComponents());
+    const auto inPoints = TForm::create<TPointSizeForm>(standardComponents());
     EXPECT_EQ(QFontInfo(inPoints->font()).pixelSize(), QFontInfo(inPixels->font()).pixelSize());
     EXPECT_EQ(QFontInfo(inPoints->Label1->font()).pixelSize(), QFontInfo(inPixels->Label1->font()).pixelSize());
-    EXPECT_EQ(inPoints->Label1->geometry(), screenScale(*inPoints).apply(QRect(20, 16, 300, 20)));
+    EXPECT_EQ(inPoints->Label1->geometry(), runLayout().pointSizeLabel);
 }
 
 #ifdef Q_OS_LINUX
@@ -158,7 +86,7 @@ TEST(FormDescription, LoadsNoQtDesignerPlugin)
         plugins += QDir(path + u"/designer"_s).entryList(QDir::Files);
     ASSERT_FALSE(plugins.isEmpty()) << "no Qt Designer plugin on the library paths to leave alone";
 
-    const auto form = TForm::create<TForm1>();
+    const auto form = TForm::create<TForm1>(standardComponents());
     QFile maps(u"/proc/self/maps"_s);
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
@@ -218,7 +146,7 @@ TEST(FontHeight, IsReadAndGivenAsDescriptionsStoreIt)
 
 TEST(CloseButton, RunsItsHandlerOnceItsFormHasClosedAndKeepsACaptionOfItsOwn)
 {
-    const auto form = TForm::create<TCloseButtonForm>();
+    const auto form = TForm::create<TCloseButtonForm>(standardComponents());
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     EXPECT_EQ(form->BitBtn1->text(), u"&Fertig"_s);
@@ -227,4 +155,53 @@ TEST(CloseButton, RunsItsHandlerOnceItsFormHasClosedAndKeepsACaptionOfItsOwn)
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
     EXPECT_EQ(form->visibleAtClicks, QList<bool>{false});
     EXPECT_FALSE(form->isVisible());
+}
+
+// What a handler throws ends the handler and not the program: the message shows in a message box
+// over its form, titled with the application's title, and once the user has closed the box the
+// window answers as before.
+TEST(HandlerFailure, ShowsItsMessageAndTheProgramGoesOn)
+{
+    const auto form = TForm::create<THandlerFailureForm>(standardComponents());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); })) << "the window never became active";
+    const struct {
+        const char *what;
+        TButton *button;
+        QString message;
+    } failures[] = {
+        {"a form whose description does not fit it", form->Button1,
+         u"TMisspeltClassForm: cannot load :/forms/TMisspeltClassForm.ui: Button1 has the unknown class TButon."_s},
+        {"a standard exception", form->Button2, u"Die Tabelle ist voll."_s},
+    };
+    for (const auto &failure : failures) {
+        SCOPED_TRACE(failure.what);
+        // The box runs an event loop of its own, in which it is read and closed.
+        QString title;
+        QString message;
+        bool shown = false;
+        QTimer whileOpen;
+        QObject::connect(&whileOpen, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+                return;
+            whileOpen.stop();
+            title = box->windowTitle();
+            message = box->text();
+            shown = !shownPicture(*box).isNull();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        whileOpen.start(20);
+        QTest::mouseClick(failure.button, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !whileOpen.isActive() && !QApplication::activeModalWidget(); }))
+            << "no message box showed, or it stayed";
+        // The program file's name up to its first dot, every letter after the first in lower case.
+        EXPECT_EQ(title, u"window_test"_s);
+        EXPECT_EQ(message, failure.message);
+        EXPECT_TRUE(shown) << "the box's picture never showed on the screen";
+    }
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    EXPECT_EQ(form->clicks, 1) << "the window no longer answers";
 }

@@ -29,7 +29,7 @@ TEST_F(MainWindow, FocusStartsOnTheButtonAndTabWalksTheControls)
 // first control: it has the focus from the moment the window is shown.
 TEST(Focus, IsOnTheFirstControlBeforeTheWindowMaps)
 {
-    const auto form = TForm::create<TForm1>();
+    const auto form = TForm::create<TForm1>(standardComponents());
     ASSERT_FALSE(form->isVisible());
     form->show();
     EXPECT_EQ(form->focusWidget(), form->Button1);
@@ -307,7 +307,7 @@ TEST_F(MainWindow, ModifiedWheelNotchesNeverJumpAPage)
 
 // A notch with Shift held over the grid, whose columns all fit, goes on to the form, which scrolls
 // sideways in a narrow window: as the window system sends it, since Qt passes only such a notch on.
-TEST_F(MainWindow, ShiftedNotchOverAGridWithNothingSidewaysScrollsTheForm)
+TEST_F(MainWindow, ShiftedNotchOrTiltOverAGridWithNothingSidewaysScrollsTheForm)
 {
     form->resize(500, 350);
     QScrollArea &client = *form->clientArea();
@@ -320,9 +320,14 @@ TEST_F(MainWindow, ShiftedNotchOverAGridWithNothingSidewaysScrollsTheForm)
     const QWidget *under = client.viewport()->childAt(at);
     ASSERT_TRUE(under && under->parentWidget() == &grid()) << "the point is on the grid";
     const QPoint global = (QPointF(client.viewport()->mapToGlobal(at)) * form->devicePixelRatio()).toPoint();
-    ASSERT_TRUE(sendWheelNotches(global, false, 1, true));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return across.value() > 0; }, 5000)) << "the form did not scroll sideways";
-    EXPECT_EQ(grid().verticalScrollBar()->value(), 0) << "the grid scrolled down";
+    for (const bool tilted : {false, true}) {
+        SCOPED_TRACE(tilted ? "a tilt with Shift" : "a notch with Shift");
+        across.setValue(0);
+        ASSERT_TRUE(sendWheelNotches(global, tilted, 1, true));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return across.value() > 0; }, 5000)) << "the form did not scroll sideways";
+        EXPECT_EQ(grid().verticalScrollBar()->value(), 0) << "the grid scrolled down";
+        EXPECT_EQ(client.verticalScrollBar()->value(), 0) << "the form scrolled down";
+    }
 }
 
 // Keys that leave the current cell where it is still bring it back into view after the wheel
@@ -467,27 +472,36 @@ TEST_P(CloseActivation, ClosesTheFormAndDoesNothingElse)
 
 INSTANTIATE_TEST_SUITE_P(ByMouseAndAccelerator, CloseActivation, ::testing::Values("click", "Alt+S", "Alt+Shift+S"));
 
-// A caption given while the window shows brings its accelerator, shifted as well, once the button
-// shows it, and takes the old one away.
-TEST_F(MainWindow, ShiftedAcceleratorFollowsACaptionGivenLater)
+// A caption brings its accelerator, shifted as well, and takes the old one away at once, whether it
+// is given in code or through its property, and whether the button shows or not.
+TEST_F(MainWindow, ShiftedAcceleratorFollowsEachCaptionAtOnce)
 {
-    struct PaintSeen : QObject {
-        bool seen = false;
-        bool eventFilter(QObject * /*watched*/, QEvent *event) override
-        {
-            seen = seen || event->type() == QEvent::Paint;
-            return false;
-        }
-    } paint;
-    form->BitBtn1->installEventFilter(&paint);
-    QSignalSpy clicked(form->BitBtn1, &TButton::clickHandled);
-    form->BitBtn1->setText(u"&Beenden"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return paint.seen; }, 2000));
-    press(Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
-    EXPECT_EQ(clicked.count(), 0) << "the old accelerator";
-    press(Qt::Key_B, Qt::AltModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(clicked.count() == 1 || clicked.wait(1000)) << "the new accelerator, shifted";
-    form->BitBtn1->removeEventFilter(&paint);
+    // Scrolled out of view, where the button is not painted.
+    form->resize(400, 300);
+    QScrollBar &down = *form->clientArea()->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return down.maximum() > 100; }, 2000));
+    down.setValue(down.maximum());
+    ASSERT_TRUE(form->Button1->visibleRegion().isEmpty());
+    QSignalSpy clicked(form->Button1, &TButton::clickHandled);
+    const struct {
+        const char *how;
+        std::function<void()> give;
+        Qt::Key before;
+        Qt::Key after;
+    } captions[] = {
+        {"in code", [&] { form->Button1->setText(u"&Beenden"_s); }, Qt::Key_T, Qt::Key_B},
+        {"through its property", [&] { form->Button1->setProperty("text", u"&Ende"_s); }, Qt::Key_B, Qt::Key_E},
+    };
+    form->Button1->setText(u"&Tabelle erzeugen"_s);
+    for (const auto &caption : captions) {
+        SCOPED_TRACE(caption.how);
+        const qsizetype before = clicked.count();
+        caption.give();
+        press(caption.before, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_FALSE(clicked.count() > before || clicked.wait(300)) << "the old accelerator";
+        press(caption.after, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(clicked.count() > before || clicked.wait(1000)) << "the new accelerator, shifted";
+    }
 }
 
 // The accelerator is Alt with its letter: with Ctrl as well, or with AltGr, it does nothing.

@@ -24,8 +24,8 @@ TEST_F(MainWindow, OpensAtItsPlaceWithItsSizeAndCaption)
     if (const auto expectedArea = RunExpectations::rect("area")) {
         ASSERT_EQ(area, *expectedArea);
     }
-    const QPoint place = RunExpectations::point("place").value_or(storedBounds.topLeft());
-    const QSize storedSize = screenScale(*form).apply(QRect(QPoint(), storedBounds.size())).size();
+    const QPoint place = RunExpectations::point("place").value_or(storedPlace);
+    const QSize storedSize = runLayout().outer;
     // Never larger than the area; the client area scrolls instead.
     const QRect expected(place, storedSize.boundedTo(area.size()));
     // The window system places frames on whole device pixels: under a fractional device pixel
@@ -51,16 +51,13 @@ TEST_F(MainWindow, OpensAtItsPlaceWithItsSizeAndCaption)
 
 TEST_F(MainWindow, ControlsSitAtTheirPlacesScaledToTheScreen)
 {
-    const Scale scale = screenScale(*form);
-    for (const auto &place : storedPlaces) {
-        const auto *control = form->findChild<QWidget *>(QLatin1StringView(place.name));
-        ASSERT_NE(control, nullptr) << place.name;
-        EXPECT_EQ(control->geometry(), scale.apply(place.rect)) << place.name;
-    }
-    EXPECT_EQ(form->font().pixelSize(), mulDiv(11, formDpi(*form), 96));
-    EXPECT_EQ(form->Label1->font().pixelSize(), scale.apply(16));
-    EXPECT_EQ(grid().defaultColWidth(), scale.apply(60));
-    EXPECT_EQ(grid().defaultRowHeight(), scale.apply(18));
+    const Layout &layout = runLayout();
+    for (const QWidget *control : form->controls())
+        EXPECT_EQ(control->geometry(), layout.place(control->objectName())) << control->objectName().toStdString();
+    EXPECT_EQ(form->font().pixelSize(), layout.fontPixels);
+    EXPECT_EQ(form->Label1->font().pixelSize(), layout.labelFontPixels);
+    EXPECT_EQ(grid().defaultColWidth(), layout.colWidth);
+    EXPECT_EQ(grid().defaultRowHeight(), layout.rowHeight);
     // Qt scales only by a factor the user gives it, never on top of the form's own scaling.
     EXPECT_EQ(form->devicePixelRatio(), form->screen()->devicePixelRatio());
 }
@@ -215,7 +212,7 @@ TEST(Screens, FormStoredOnTheSecondOpensWithinItsFreeArea)
     ASSERT_NE(atPlace, QGuiApplication::primaryScreen());
     ASSERT_EQ(atPlace->geometry(), *second);
 
-    const auto form = TForm::create<TSecondScreenForm>();
+    const auto form = TForm::create<TSecondScreenForm>(standardComponents());
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     EXPECT_EQ(form->screen()->name().toStdString(), atPlace->name().toStdString());
@@ -229,5 +226,5 @@ TEST(Screens, FormStoredOnTheSecondOpensWithinItsFreeArea)
         << "the frame is at " << form->frameGeometry().x() << ", " << form->frameGeometry().y() << " with size "
         << form->frameGeometry().width() << " x " << form->frameGeometry().height() << "; the free area is " << area.x()
         << ", " << area.y() << ", " << area.width() << " x " << area.height();
-    EXPECT_EQ(form->Button1->geometry(), screenScale(*form).apply(QRect(24, 16, 105, 49)));
+    EXPECT_EQ(form->Button1->geometry(), runLayout().button);
 }

@@ -1,5 +1,8 @@
 #include "tapplication.h"
 
+#include "handlerfailure.h"
+#include "standardcomponents.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFont>
@@ -64,6 +67,7 @@ void passOnStartupMessages()
 
 TApplication::TApplication(int argc, char **argv)
     : m_programName(programName(argc > 0 ? argv[0] : nullptr))
+    , m_components(standardComponents())
 {
     m_argv[0] = argc > 0 ? argv[0] : nullptr;
 }
@@ -88,6 +92,7 @@ void TApplication::initialize()
     passOnStartupMessages();
 
     QApplication::setQuitOnLastWindowClosed(false);
+    HandlerFailure::setTitle(title());
 #ifdef Q_OS_WIN
     // Windows shows the application's title on its task bar; Linux desktops take the desktop entry's name.
     QApplication::setApplicationDisplayName(title());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "componentregistry.h"
 #include "formerror.h"
 #include "tform.h"
 
@@ -11,8 +12,9 @@
 class QApplication;
 
 // The program's application object: it opens the connection to the window system, owns the
-// forms, and runs the event loop until the main form, the first one created, closes. The
-// program takes no command line.
+// forms and the components they are built of, the standard ones and those the program adds,
+// shows what a handler throws in a message box titled with its title, and runs the event loop
+// until the main form, the first one created, closes. The program takes no command line.
 class TApplication
 {
 public:
@@ -24,13 +26,17 @@ public:
     // Without a display this reports so in one line and ends the program.
     void initialize();
 
+    // The controls the forms are built of: the standard components, and those that the program
+    // adds before it creates its forms.
+    ComponentRegistry &components() { return m_components; }
+
     // A form that cannot be built is reported, and run() then ends at once.
     template <class Form> void createForm(Form *&reference)
     {
         if (m_failed)
             return;
         try {
-            auto form = TForm::create<Form>();
+            auto form = TForm::create<Form>(m_components);
             reference = form.get();
             adopt(std::move(form));
         } catch (const FormError &error) {
@@ -51,6 +57,7 @@ private:
     int m_argc = 1;
     char *m_argv[2] = {};
     QString m_programName;
+    ComponentRegistry m_components;
     std::unique_ptr<QApplication> m_application;
     // After the application, so that the forms go before it.
     std::vector<std::unique_ptr<TForm>> m_forms;

@@ -3,10 +3,12 @@
 #include "tbutton.h"
 
 // A push button with a glyph. Of kind bkClose it closes its window when clicked, and
-// supplies its caption and glyph where the description gives none.
+// supplies its caption and glyph where it has none.
 class TBitBtn : public TButton
 {
     Q_OBJECT
+    // After the caption, which a kind supplies where it is empty.
+    Q_CLASSINFO("Published", "Kind")
     Q_PROPERTY(Kind Kind READ kind WRITE setKind)
 
 public:

@@ -11,6 +11,12 @@ TButton::TButton(QWidget *parent)
     connect(this, &QAbstractButton::clicked, this, &TButton::doClick);
 }
 
+void TButton::setText(const QString &text)
+{
+    QPushButton::setText(text);
+    followCaption();
+}
+
 void TButton::doClick()
 {
     emit clickHandled();
@@ -19,8 +25,7 @@ void TButton::doClick()
 bool TButton::event(QEvent *event)
 {
     // Accelerators ignore case: Alt with the letter shifted activates the button too. A caption
-    // is given before the button is first shown, when it is polished, or later, when the button
-    // is painted again to show it.
+    // given through QAbstractButton is followed when the button is polished or painted to show it.
     if (event->type() == QEvent::Polish || event->type() == QEvent::Paint)
         followCaption();
     else if (event->type() == QEvent::Shortcut && m_shiftedMnemonic != 0

@@ -6,11 +6,27 @@
 class TButton : public QPushButton
 {
     Q_OBJECT
+    Q_CLASSINFO("Published", "geometry")
+    Q_CLASSINFO("Published", "enabled")
+    Q_CLASSINFO("Published", "toolTip")
+    Q_CLASSINFO("Published", "statusTip")
+    Q_CLASSINFO("Published", "whatsThis")
+    Q_CLASSINFO("Published", "accessibleName")
+    Q_CLASSINFO("Published", "accessibleDescription")
+    Q_CLASSINFO("Published", "text")
+    Q_CLASSINFO("Published", "font")
+    Q_CLASSINFO("Published", "OnClick")
     Q_CLASSINFO("OnClick", "clickHandled()")
     Q_PROPERTY(QString OnClick MEMBER m_onClick)
+    // The caption of QAbstractButton, given here so that its accelerator follows it at once.
+    Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
     explicit TButton(QWidget *parent = nullptr);
+
+    // Gives the caption and its accelerator, shifted as well. A caption given through
+    // QAbstractButton's own setText() is followed when the button is next shown or painted.
+    void setText(const QString &text);
 
 signals:
     // Raised by every click, by mouse or keyboard, for the OnClick handler.

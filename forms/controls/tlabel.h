@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QLabel>
-#include <QPixmap>
 
 #include <optional>
 
@@ -12,18 +11,30 @@
 // QLabel in the colours that the label gives its palette. Without a font colour of its own,
 // text on its own colour keeps the system's ink only where that is readable there, and follows
 // each change of the palette it inherits. A caption is plain text, shown as it is written, tags
-// and all where it is written in HTML; a picture is none, and a description that gives one fails
-// to load.
+// and all where it is written in HTML.
 class TLabel : public WithFontHeight<QLabel>
 {
     Q_OBJECT
-    // A character height, given as negative, or a cell height; 0 is none.
-    Q_CLASSINFO("FontHeight range", "-1000 -1 1 1000")
+    Q_CLASSINFO("Published", "geometry")
+    Q_CLASSINFO("Published", "enabled")
+    Q_CLASSINFO("Published", "toolTip")
+    Q_CLASSINFO("Published", "statusTip")
+    Q_CLASSINFO("Published", "whatsThis")
+    Q_CLASSINFO("Published", "accessibleName")
+    Q_CLASSINFO("Published", "accessibleDescription")
+    Q_CLASSINFO("Published", "text")
+    Q_CLASSINFO("Published", "alignment")
+    Q_CLASSINFO("Published", "wordWrap")
+    Q_CLASSINFO("Published", "font")
+    // A character height, given as negative, or a cell height.
+    Q_CLASSINFO("Published", "FontHeight -1000..-1 1..1000")
+    Q_CLASSINFO("Published", "Color")
+    Q_CLASSINFO("Published", "FontColor")
+    // The control that the caption's accelerator gives the focus to.
+    Q_CLASSINFO("Published", "buddy")
     Q_PROPERTY(QColor Color READ color WRITE setColor)
     Q_PROPERTY(QColor FontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
-    Q_PROPERTY(Qt::TextFormat textFormat READ textFormat)
-    Q_PROPERTY(QPixmap pixmap READ pixmap)
 
 public:
     explicit TLabel(QWidget *parent = nullptr);

@@ -1,30 +1,10 @@
 #include "componentregistry.h"
 
 #include "formerror.h"
-#include "tbitbtn.h"
-#include "tbutton.h"
-#include "tlabel.h"
-#include "tstringgrid.h"
 
 #include <QMetaObject>
 
 using namespace Qt::StringLiterals;
-
-ComponentRegistry ComponentRegistry::standard()
-{
-    ComponentRegistry components;
-    components.add<TLabel>();
-    components.add<TButton>();
-    components.add<TBitBtn>();
-    components.add<TStringGrid>();
-    return components;
-}
-
-ComponentRegistry &ComponentRegistry::instance()
-{
-    static ComponentRegistry registry = standard();
-    return registry;
-}
 
 void ComponentRegistry::add(const QMetaObject &meta, Factory make)
 {

@@ -8,23 +8,17 @@ class QWidget;
 struct QMetaObject;
 
 // The control classes that form descriptions may name, each with what makes one. A form loads
-// with the registry it is given, the process-wide one of instance() unless it is given another;
-// that one holds the standard components from the start, and a program adds its own controls
-// there before it creates its forms. A component found stays valid while its registry lives.
+// with the registry it is given; a program adds its own controls to its registry before it
+// creates its forms. A component found stays valid while its registry lives.
 class ComponentRegistry
 {
 public:
     using Factory = QWidget *(*)(QWidget *parent);
     struct Component {
         const QMetaObject *meta;
+        // Makes a control of exactly that class; a form that gets another fails to load.
         Factory make;
     };
-
-    // Empty.
-    ComponentRegistry() = default;
-    // Holding the standard components: label, button, bitmap button and string grid.
-    static ComponentRegistry standard();
-    static ComponentRegistry &instance();
 
     // Throws FormError where the registry holds a class of that name already.
     template <class Control> void add()

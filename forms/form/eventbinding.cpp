@@ -1,15 +1,34 @@
 #include "eventbinding.h"
 
+#include "handlerfailure.h"
 #include "tobject.h"
 
-EventBinding::EventBinding(QObject *control, QObject *form, const QMetaMethod &handler)
+#include <QWidget>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+EventBinding::EventBinding(QObject *control, QWidget *form, const QMetaMethod &handler)
     : QObject(control)
     , m_form(form)
     , m_handler(handler)
 {
 }
 
+void EventBinding::call(QWidget *form, const QMetaMethod &handler, QObject *sender)
+{
+    try {
+        handler.invoke(form, Qt::DirectConnection, Q_ARG(TObject *, sender));
+    } catch (const std::exception &error) {
+        HandlerFailure::show(form, QString::fromUtf8(error.what()));
+    } catch (...) {
+        HandlerFailure::show(
+            form, u"%1 ended with an exception of no known kind"_s.arg(QLatin1StringView(handler.methodSignature())));
+    }
+}
+
 void EventBinding::fire()
 {
-    m_handler.invoke(m_form, Qt::DirectConnection, Q_ARG(TObject *, parent()));
+    call(m_form, m_handler, parent());
 }

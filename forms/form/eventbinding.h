@@ -3,19 +3,25 @@
 #include <QMetaMethod>
 #include <QObject>
 
-// Calls a form's handler, with the control that raised the event, when the
-// control's event signal fires. Owned by the control.
+class QWidget;
+
+// Calls a form's handler, with the control that raised the event, when the control's event
+// signal fires. Owned by the control.
 class EventBinding : public QObject
 {
     Q_OBJECT
 
 public:
-    EventBinding(QObject *control, QObject *form, const QMetaMethod &handler);
+    EventBinding(QObject *control, QWidget *form, const QMetaMethod &handler);
+
+    // Calls a handler of the form. What the handler throws ends it, not the program: the message
+    // is shown over the form (HandlerFailure), and the program goes on.
+    static void call(QWidget *form, const QMetaMethod &handler, QObject *sender);
 
 public slots:
     void fire();
 
 private:
-    QObject *m_form;
+    QWidget *m_form;
     QMetaMethod m_handler;
 };

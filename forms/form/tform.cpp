@@ -1,8 +1,10 @@
 #include "tform.h"
 
+#include "componentregistry.h"
 #include "description.h"
 #include "eventbinding.h"
 #include "fontheight.h"
+#include "formbuilder.h"
 #include "formerror.h"
 #include "muldiv.h"
 #include "placement.h"
@@ -63,12 +65,15 @@ void TForm::load(const ComponentRegistry &components)
     if (!file.open(QIODevice::ReadOnly))
         throw FormError(u"%1: no form description %2"_s.arg(className, descriptionPath()));
     try {
-        buildForm(this, file.readAll(), components);
+        const Description description(file.readAll(), *metaObject(), [&](const QString &controlClass) {
+            const ComponentRegistry::Component *component = components.find(controlClass);
+            return component ? component->meta : nullptr;
+        });
+        m_controls = buildForm(this, m_clientArea->widget(), description, components);
     } catch (const FormError &error) {
         throw FormError(u"%1: cannot load %2: %3"_s.arg(className, descriptionPath(), QString::fromUtf8(error.what())));
     }
     m_outerSize = size();
-    moveControlsToClientArea();
     bindFields();
     bindEvents();
     // The screen at the stored place is the one the form is scaled for and placed on.
@@ -79,51 +84,52 @@ void TForm::load(const ComponentRegistry &components)
     fitClientAreaToControls();
     placeOnScreen();
     if (!m_onCreate.isEmpty())
-        handler(m_onCreate, this, "OnCreate").invoke(this, Qt::DirectConnection, Q_ARG(TObject *, this));
-}
-
-void TForm::moveControlsToClientArea()
-{
-    // Within one window, so that the tab order stays as the description gave it.
-    QWidget *client = m_clientArea->widget();
-    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (control != m_clientArea)
-            control->setParent(client);
+        EventBinding::call(this, handler(m_onCreate, this, "OnCreate"), this);
 }
 
 void TForm::fitClientAreaToControls()
 {
     // The client area scrolls wherever the window is smaller than the controls' extent.
-    const QList<QWidget *> controls = m_clientArea->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     const QRect extent =
-        std::accumulate(controls.cbegin(), controls.cend(), QRect(),
+        std::accumulate(m_controls.cbegin(), m_controls.cend(), QRect(),
                         [](const QRect &sum, const QWidget *control) { return sum | control->geometry(); });
     m_clientArea->widget()->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 }
 
 void TForm::bindFields()
 {
-    // Every control field the form class declares is set to the control of its name.
+    // Each control has a field of its name, of its class or one it derives from.
     const QMetaObject *meta = metaObject();
+    const QString className = QLatin1StringView(meta->className());
+    for (QWidget *control : std::as_const(m_controls)) {
+        const QString name = control->objectName();
+        const QMetaProperty field = meta->property(meta->indexOfProperty(name.toLatin1().constData()));
+        const QString controlClass = QLatin1StringView(control->metaObject()->className());
+        if (!field.isValid() || field.propertyIndex() < TForm::staticMetaObject.propertyCount()
+            || !(field.metaType().flags() & QMetaType::PointerToQObject))
+            throw FormError(u"%1: %2 has no field in %1, which declares it as Q_PROPERTY(%3 *%2 MEMBER %2) with "
+                            "the member %3 *%2 = nullptr;"_s.arg(className, name, controlClass));
+        if (!field.write(this, QVariant::fromValue(control)))
+            throw FormError(u"%1: field %2 is not of the class of its control, %3"_s.arg(
+                className, QLatin1StringView(field.name()), controlClass));
+    }
+    // And every control field the form class declares has its control.
     for (int i = TForm::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
         const QMetaProperty field = meta->property(i);
         if (!(field.metaType().flags() & QMetaType::PointerToQObject))
             continue;
-        auto *control = findChild<QWidget *>(QLatin1StringView(field.name()));
-        if (!control)
-            throw FormError(u"%1: field %2 has no control in %3"_s.arg(
-                QLatin1StringView(meta->className()), QLatin1StringView(field.name()), descriptionPath()));
-        if (!field.write(this, QVariant::fromValue(control)))
-            throw FormError(u"%1: field %2 is not of the class of its control, %3"_s.arg(
-                QLatin1StringView(meta->className()), QLatin1StringView(field.name()),
-                QLatin1StringView(control->metaObject()->className())));
+        if (std::ranges::none_of(m_controls, [&](const QWidget *control) {
+                return control->objectName() == QLatin1StringView(field.name());
+            }))
+            throw FormError(u"%1: field %2 has no control in %3"_s.arg(className, QLatin1StringView(field.name()),
+                                                                       descriptionPath()));
     }
 }
 
 void TForm::bindEvents()
 {
     // A control class names each of its events with the signal that raises it.
-    for (QWidget *control : findChildren<QWidget *>()) {
+    for (QWidget *control : std::as_const(m_controls)) {
         const QMetaObject *meta = control->metaObject();
         for (int i = 0; i < meta->classInfoCount(); ++i) {
             const QMetaClassInfo eventInfo = meta->classInfo(i);
@@ -148,15 +154,24 @@ void TForm::bindEvents()
 
 QMetaMethod TForm::handler(const QString &name, const QObject *control, const char *eventName) const
 {
+    // A handler is a method of the form class that the meta-object can call, of one signature.
     const QMetaObject *meta = metaObject();
+    const QString className = QLatin1StringView(meta->className());
+    const QString binding =
+        u"%1: %2.%3 names the handler %4"_s.arg(className, control->objectName(), QLatin1StringView(eventName), name);
+    const QString declaration = u"Q_INVOKABLE void %1(TObject *Sender);"_s.arg(name);
     for (int i = TForm::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
-        if (QLatin1StringView(method.name()) == name && method.parameterCount() == 1
-            && method.parameterMetaType(0) == QMetaType::fromType<TObject *>())
+        if (QLatin1StringView(method.name()) != name)
+            continue;
+        if (method.parameterCount() == 1 && method.parameterMetaType(0) == QMetaType::fromType<TObject *>()
+            && method.returnMetaType() == QMetaType::fromType<void>() && method.methodType() != QMetaMethod::Signal)
             return method;
+        throw FormError(u"%1, which %2 has as %3 %4, where a handler is declared as %5"_s.arg(
+            binding, className, QLatin1StringView(method.typeName()), QLatin1StringView(method.methodSignature()),
+            declaration));
     }
-    throw FormError(u"%1: %2.%3 names the handler %4, which %1 does not have"_s.arg(
-        QLatin1StringView(meta->className()), control->objectName(), QLatin1StringView(eventName), name));
+    throw FormError(u"%1, which %2 does not have: a handler is declared as %3"_s.arg(binding, className, declaration));
 }
 
 void TForm::fontsInPixels()
@@ -164,7 +179,7 @@ void TForm::fontsInPixels()
     // A size in points is the character height it has at the description's pixels per inch, so
     // that it scales as heights in pixels do, whoever scales the form; Qt alone would draw it at
     // the screen's logical pixels per inch.
-    QList<QWidget *> widgets = m_clientArea->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QList<QWidget *> widgets = m_controls;
     widgets.prepend(this);
     for (QWidget *widget : widgets) {
         if (widget->testAttribute(Qt::WA_SetFont) && widget->font().pixelSize() <= 0)
@@ -185,7 +200,7 @@ void TForm::scaleToScreen()
     const int numerator = QFontMetrics(font()).height();
     const int denominator = m_textHeight;
     m_outerSize = scaled(QRect(QPoint(), m_outerSize), numerator, denominator).size();
-    for (QWidget *control : m_clientArea->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget *control : std::as_const(m_controls)) {
         control->setGeometry(scaled(control->geometry(), numerator, denominator));
         if (control->testAttribute(Qt::WA_SetFont))
             FontHeight::apply(control,

@@ -1,33 +1,49 @@
 #pragma once
 
-#include "componentregistry.h"
 #include "fontheight.h"
 
+#include <QList>
 #include <QMetaMethod>
 #include <QWidget>
 
 #include <memory>
 
+class ComponentRegistry;
+class Description;
 class QScrollArea;
 
 // A window built from its description, the Qt Designer file ":/forms/<class>.ui"
-// of the concrete form class. Loading creates the controls, stacked in the description's
-// order and in the tab order it gives, sets the form's control fields and binds the controls' events to the
-// form's handlers by name, scales everything to the screen and then calls the
-// OnCreate handler. The description's geometry is the outer rectangle, frame
-// included; its Left and Top give the place on the screen, kept wherever the
-// screen's available area holds the window there. A window larger than that
-// area is made as large as the area, and its client area, which holds the
-// controls, scrolls wherever it is smaller than they need. Under a Wayland
-// compositor's fractional scale the window keeps a size of whole device pixels.
+// of the concrete form class. Loading creates the controls (buildForm), sets the form's
+// control fields and binds the controls' events to the form's handlers by name, scales
+// everything to the screen and then calls the OnCreate handler. The description's geometry is
+// the outer rectangle, frame included; its Left and Top give the place on the screen, kept
+// wherever the screen's available area holds the window there. A window larger than that
+// area is made as large as the area, and its client area, which holds the controls, scrolls
+// wherever it is smaller than they need. Under a Wayland compositor's fractional scale the
+// window keeps a size of whole device pixels.
+//
+// A form class declares a field for each control of its description, named as the control,
+// and a handler for each event its description binds:
+//   Q_PROPERTY(TButton *Button1 MEMBER Button1)     with the member  TButton *Button1 = nullptr;
+//   Q_INVOKABLE void Button1Click(TObject *Sender);
 class TForm : public WithFontHeight<QWidget>
 {
     Q_OBJECT
-    // A character height, given as negative, or a cell height; 0 is none.
-    Q_CLASSINFO("FontHeight range", "-1000 -1 1 1000")
+    Q_CLASSINFO("Published", "geometry")
+    Q_CLASSINFO("Published", "windowTitle")
+    Q_CLASSINFO("Published", "accessibleName")
+    Q_CLASSINFO("Published", "accessibleDescription")
+    Q_CLASSINFO("Published", "font")
+    // A character height, given as negative, or a cell height.
+    Q_CLASSINFO("Published", "FontHeight -1000..-1 1..1000")
     // Places on a virtual desktop of Qt's largest widget size.
-    Q_CLASSINFO("Left range", "-16777215 16777215")
-    Q_CLASSINFO("Top range", "-16777215 16777215")
+    Q_CLASSINFO("Published", "Left -16777215..16777215")
+    Q_CLASSINFO("Published", "Top -16777215..16777215")
+    // The screen's pixels per inch and the form font's text height that the places and sizes
+    // are given for.
+    Q_CLASSINFO("Published", "PixelsPerInch 24..2400")
+    Q_CLASSINFO("Published", "TextHeight 1..1000")
+    Q_CLASSINFO("Published", "OnCreate")
     Q_PROPERTY(int Left MEMBER m_left)
     Q_PROPERTY(int Top MEMBER m_top)
     Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
@@ -40,8 +56,7 @@ public:
 
     // With the controls of the registry given. Throws FormError when the description is missing
     // or does not fit the class.
-    template <class Form>
-    static std::unique_ptr<Form> create(const ComponentRegistry &components = ComponentRegistry::instance())
+    template <class Form> static std::unique_ptr<Form> create(const ComponentRegistry &components)
     {
         auto form = std::make_unique<Form>();
         form->load(components);
@@ -52,6 +67,8 @@ public:
 
     // Holds the controls at their places; its widget() is their parent.
     QScrollArea *clientArea() const { return m_clientArea; }
+    // In the description's order.
+    const QList<QWidget *> &controls() const { return m_controls; }
 
 signals:
     void closed();
@@ -62,7 +79,6 @@ protected:
 
 private:
     void load(const ComponentRegistry &components);
-    void moveControlsToClientArea();
     void fitClientAreaToControls();
     void bindFields();
     void bindEvents();
@@ -80,6 +96,7 @@ private:
     int m_textHeight = 0;
     QString m_onCreate;
     QScrollArea *m_clientArea = nullptr;
+    QList<QWidget *> m_controls;
     QSize m_outerSize;
     bool m_frameFitted = false;
 };

@@ -20,9 +20,12 @@ bool WheelNotches::eventFilter(QObject *watched, QEvent *event)
         wheel->setModifiers(modifiers & ~Qt::ControlModifier);
         return false;
     }
-    // Sideways, as a tilted wheel turns; where nothing scrolls sideways, the notch goes to the parents.
-    QWheelEvent across(wheel->position(), wheel->globalPosition(), wheel->pixelDelta().transposed(),
-                       wheel->angleDelta().transposed(), wheel->buttons(),
+    // Sideways, as a tilted wheel turns, which stays sideways; where nothing scrolls sideways, the
+    // notch goes to the parents.
+    const bool tilted = wheel->angleDelta().y() == 0 && wheel->pixelDelta().y() == 0;
+    QWheelEvent across(wheel->position(), wheel->globalPosition(),
+                       tilted ? wheel->pixelDelta() : wheel->pixelDelta().transposed(),
+                       tilted ? wheel->angleDelta() : wheel->angleDelta().transposed(), wheel->buttons(),
                        modifiers & ~(Qt::ShiftModifier | Qt::ControlModifier), wheel->phase(), wheel->inverted(),
                        wheel->source(), wheel->pointingDevice());
     QCoreApplication::sendEvent(watched, &across);

@@ -1,0 +1,16 @@
+#include "standardcomponents.h"
+
+#include "tbitbtn.h"
+#include "tbutton.h"
+#include "tlabel.h"
+#include "tstringgrid.h"
+
+ComponentRegistry standardComponents()
+{
+    ComponentRegistry components;
+    components.add<TLabel>();
+    components.add<TButton>();
+    components.add<TBitBtn>();
+    components.add<TStringGrid>();
+    return components;
+}

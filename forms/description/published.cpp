@@ -1,0 +1,134 @@
+#include "published.h"
+
+#include "formerror.h"
+
+#include <QMetaClassInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool derivesFrom(const QMetaObject *meta, const char *className)
+{
+    for (; meta; meta = meta->superClass())
+        if (qstrcmp(meta->className(), className) == 0)
+            return true;
+    return false;
+}
+
+bool isWholeNumber(const QString &kind)
+{
+    return kind == u"number" || kind == u"uint" || kind == u"longlong" || kind == u"ulonglong";
+}
+
+// One declaration: the name, then its ranges.
+PublishedProperty declared(const QMetaObject &meta, const QString &declaration)
+{
+    const QString className = QLatin1StringView(meta.className());
+    const QStringList words = declaration.split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        throw FormError(u"%1 publishes a property without a name"_s.arg(className));
+    PublishedProperty published{.name = words.first().toLatin1(), .property = {}, .ranges = {}};
+    const int index = meta.indexOfProperty(published.name.constData());
+    if (index >= 0) {
+        published.property = meta.property(index);
+    } else if (published.name != "buddy" || !derivesFrom(&meta, "QLabel")) {
+        throw FormError(u"%1 publishes %2, which is no property of it"_s.arg(className, words.first()));
+    }
+    const QString kind = published.isBuddy() ? u"cstring"_s : valueKindOf(published.property);
+    if (!published.isBuddy() && !published.property.isWritable())
+        throw FormError(u"%1 publishes %2, which cannot be written"_s.arg(className, words.first()));
+    if (kind.isEmpty())
+        throw FormError(u"%1 publishes %2, of the type %3, which descriptions cannot give"_s.arg(
+            className, words.first(), QLatin1StringView(published.property.typeName())));
+    static const QRegularExpression range(u"^(-?\\d+)\\.\\.(-?\\d+)$"_s);
+    for (const QString &word : words.sliced(1)) {
+        const QRegularExpressionMatch match = range.match(word);
+        bool leastOk = false;
+        bool mostOk = false;
+        const qint64 least = match.hasMatch() ? match.captured(1).toLongLong(&leastOk) : 0;
+        const qint64 most = match.hasMatch() ? match.captured(2).toLongLong(&mostOk) : 0;
+        if (!isWholeNumber(kind) || !leastOk || !mostOk || least > most)
+            throw FormError(u"%1 publishes %2 with the range %3, where a whole number's range is written as "
+                            "LEAST..MOST"_s.arg(className, words.first(), word));
+        published.ranges.append({least, most});
+    }
+    return published;
+}
+
+} // namespace
+
+bool PublishedProperty::takes(qint64 number) const
+{
+    return ranges.isEmpty() || std::ranges::any_of(ranges, [number](const auto &range) {
+               return number >= range.first && number <= range.second;
+           });
+}
+
+QString PublishedProperty::rangesText() const
+{
+    QStringList texts;
+    for (const auto &[least, most] : ranges)
+        texts.append(least == most ? u"%1 only"_s.arg(least) : u"%1 to %2"_s.arg(least).arg(most));
+    return texts.join(u" or "_s);
+}
+
+QList<PublishedProperty> publishedProperties(const QMetaObject &meta)
+{
+    QList<const QMetaObject *> classes;
+    for (const QMetaObject *each = &meta; each; each = each->superClass())
+        classes.prepend(each);
+    QList<PublishedProperty> published;
+    for (const QMetaObject *each : classes) {
+        for (int i = each->classInfoOffset(); i < each->classInfoCount(); ++i) {
+            const QMetaClassInfo info = each->classInfo(i);
+            if (qstrcmp(info.name(), "Published") != 0)
+                continue;
+            PublishedProperty property = declared(*each, QString::fromLatin1(info.value()));
+            if (std::ranges::find(published, property.name, &PublishedProperty::name) != published.cend())
+                throw FormError(u"%1 publishes %2 twice"_s.arg(QLatin1StringView(meta.className()),
+                                                               QLatin1StringView(property.name)));
+            published.append(std::move(property));
+        }
+    }
+    return published;
+}
+
+QString valueKindOf(const QMetaProperty &property)
+{
+    if (property.isEnumType())
+        return property.isFlagType() ? u"set"_s : u"enum"_s;
+    switch (property.metaType().id()) {
+    case QMetaType::Bool:
+        return u"bool"_s;
+    case QMetaType::Int:
+        return u"number"_s;
+    case QMetaType::UInt:
+        return u"uint"_s;
+    case QMetaType::LongLong:
+        return u"longlong"_s;
+    case QMetaType::ULongLong:
+        return u"ulonglong"_s;
+    case QMetaType::Double:
+        return u"double"_s;
+    case QMetaType::QString:
+        return u"string"_s;
+    case QMetaType::QByteArray:
+        return u"cstring"_s;
+    case QMetaType::QRect:
+        return u"rect"_s;
+    case QMetaType::QSize:
+        return u"size"_s;
+    case QMetaType::QPoint:
+        return u"point"_s;
+    case QMetaType::QColor:
+        return u"color"_s;
+    case QMetaType::QFont:
+        return u"font"_s;
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMetaProperty>
+
+#include <utility>
+
+// A property that a class publishes to descriptions: the only ones a description may give it.
+// A class publishes each one, in the order descriptions apply them, with
+//   Q_CLASSINFO("Published", "ColCount 1..256")
+// naming the property and, for a whole number, the ranges it takes, as many as it has
+// ("FontHeight -1000..-1 1..1000"); a number without ranges takes every value of its type. A
+// subclass publishes what its base class does, applied first, and may add to it. A label may
+// publish its buddy, the control its accelerator gives the focus to, which it has as no property.
+struct PublishedProperty {
+    QByteArray name;
+    // Invalid for a buddy.
+    QMetaProperty property;
+    QList<std::pair<qint64, qint64>> ranges;
+
+    bool isBuddy() const { return !property.isValid(); }
+    // Whether a whole number lies in the ranges; every number does where there are none.
+    bool takes(qint64 number) const;
+    // The ranges in words: "1 to 256", "0 only", "-1000 to -1 or 1 to 1000".
+    QString rangesText() const;
+};
+
+// What the class and its base classes publish, base classes first. Throws FormError where the
+// class publishes a property twice, one it does not have, cannot be written or has a type that
+// descriptions cannot give, or ranges that are none.
+QList<PublishedProperty> publishedProperties(const QMetaObject &meta);
+
+// The value element that a property of this type is given with, as Qt Designer writes it:
+// "number", "string", "enum" and so on; empty for a type that descriptions cannot give.
+QString valueKindOf(const QMetaProperty &property);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+struct PublishedProperty;
+struct XmlElement;
+
+// A property's value element read into a value of the property's own type, as Qt Designer writes
+// it: an element of the kind the property takes, or a colour's name in a <string>. Blanks around
+// a number, a truth value or an enumerator are dropped; a text is taken as it stands. Throws
+// FormError naming where the value stands ("Button1.text"), the value and why it cannot be taken:
+// a value of another kind, one that is no value of its kind, or a number outside the ranges the
+// property's class publishes, which the message names as the class described.
+QVariant readValue(const XmlElement &value, const PublishedProperty &published, const QString &where,
+                   const QString &className);
+
+// Whether a property read back holds the value written: for a font, each part that was given.
+bool holdsValue(const QVariant &read, const QVariant &written);
+
+// A value as a message names it.
+QString valueText(const QVariant &value);
