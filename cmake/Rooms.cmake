@@ -1,0 +1,67 @@
+# The rooms of the program's sources: a folder each, built as a library that links only the rooms
+# below it. The static check of the rooms (tests/static_checks rooms) reads, for each room, the
+# rooms and the Qt modules that its library links, itself or through the rooms below it, from the
+# file that kubolan_write_rooms() writes: those alone it may include from.
+
+# The library of a room in a folder, whose headers those that link it include by name.
+function(kubolan_room target folder)
+    target_include_directories(${target} PUBLIC ${folder})
+    set_property(TARGET ${target} PROPERTY KUBOLAN_ROOM ${folder})
+    set_property(GLOBAL APPEND PROPERTY KUBOLAN_ROOMS ${target})
+endfunction()
+
+# The rooms and Qt modules that a target links, itself or through what it links.
+function(kubolan_linked target rooms_out modules_out)
+    set(rooms)
+    set(modules)
+    get_target_property(type ${target} TYPE)
+    set(linked)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(linked ${target} LINK_LIBRARIES)
+    endif()
+    get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    foreach(library ${linked} ${interface})
+        if(library MATCHES "^Qt6::(Core|Gui|Widgets)$")
+            # Each of these modules uses those before it.
+            set(implied Core Gui Widgets)
+            list(FIND implied ${CMAKE_MATCH_1} last)
+            list(SUBLIST implied 0 ${last} below)
+            list(APPEND modules ${CMAKE_MATCH_1} ${below})
+        elseif(TARGET ${library} AND NOT library MATCHES "::")
+            get_target_property(room ${library} KUBOLAN_ROOM)
+            if(room)
+                list(APPEND rooms ${room})
+            endif()
+            kubolan_linked(${library} deeper_rooms deeper_modules)
+            list(APPEND rooms ${deeper_rooms})
+            list(APPEND modules ${deeper_modules})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES rooms)
+    list(REMOVE_DUPLICATES modules)
+    set(${rooms_out} ${rooms} PARENT_SCOPE)
+    set(${modules_out} ${modules} PARENT_SCOPE)
+endfunction()
+
+# Writes a line for each room: its folder, relative to the sources, then the folders it may include
+# from, then after a bar the Qt modules it may use; and first the folder that holds Qt's modules.
+function(kubolan_write_rooms file)
+    get_target_property(qt_includes Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+    list(FILTER qt_includes INCLUDE REGEX "/QtCore$")
+    list(TRANSFORM qt_includes REPLACE "/QtCore$" "")
+    set(lines "${qt_includes}\n")
+    get_property(targets GLOBAL PROPERTY KUBOLAN_ROOMS)
+    foreach(target ${targets})
+        get_target_property(room ${target} KUBOLAN_ROOM)
+        kubolan_linked(${target} rooms modules)
+        set(line)
+        foreach(folder ${room} ${rooms})
+            file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${folder})
+            list(APPEND line ${relative})
+        endforeach()
+        list(JOIN line " " line)
+        list(JOIN modules " " modules)
+        string(APPEND lines "${line} | ${modules}\n")
+    endforeach()
+    file(WRITE ${file} "${lines}")
+endfunction()
