@@ -4,7 +4,8 @@
 on_wayland() { [ -n "${WAYLAND_DISPLAY:-}" ]; }
 
 # Prints how the program's visible main window is named to the window system once it is
-# mapped: its X window id, or sway's criteria for the windows of the program's process ($pid).
+# mapped: its X window id, found by its title ($window_title, Kubolan unless set), or sway's
+# criteria for the windows of the program's process ($pid).
 program_window() {
     if on_wayland; then
         for _ in $(seq 200); do
@@ -17,7 +18,7 @@ program_window() {
     # short-lived windows at start can; the search is made again until the window shows.
     local window deadline=$((SECONDS + 20))
     while [ "$SECONDS" -lt "$deadline" ]; do
-        window=$(xdotool search --onlyvisible --name '^Kubolan$' 2>/dev/null | sed -n 1p || true)
+        window=$(xdotool search --onlyvisible --name "^${window_title:-Kubolan}\$" 2>/dev/null | sed -n 1p || true)
         [ -n "$window" ] && { echo "$window"; return 0; }
         sleep 0.1
     done
