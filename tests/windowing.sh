@@ -4,7 +4,7 @@
 on_wayland() { [ -n "${WAYLAND_DISPLAY:-}" ]; }
 
 # Prints how the program's visible main window is named to the window system once it is
-# mapped: its X window id, found by its title ($window_title, Kubolan unless set), or sway's
+# mapped: its X window id, found by its title ($window_title, a pattern, Kubolan unless set), or sway's
 # criteria for the windows of the program's process ($pid).
 program_window() {
     if on_wayland; then

@@ -12,7 +12,9 @@ class TBitBtn : public TButton
     Q_PROPERTY(Kind Kind READ kind WRITE setKind)
 
 public:
-    enum Kind { bkCustom, bkClose };
+    // Of int, so that any number given through the meta-object is a value of it: one of no kind
+    // is a button of none.
+    enum Kind : int { bkCustom, bkClose };
     Q_ENUM(Kind)
 
     explicit TBitBtn(QWidget *parent = nullptr);
