@@ -509,7 +509,7 @@ TEST(Registry, OfItsOwnLoadsAFormThatTheStandardOneCannot)
     } catch (const FormError &error) {
         EXPECT_STREQ(error.what(),
                      "TUnsignalledEventForm: cannot load :/forms/TUnsignalledEventForm.ui: Button1 has "
-                     "the unknown class TUnsignalledButton");
+                     "the unknown class TUnsignalledButton, which is none of the form's components");
     }
 }
 
@@ -566,8 +566,9 @@ TEST(Registry, ComponentThatMakesAnotherClassFailsTheForm)
 // fails to load naming why and what to do, as the newcomer who wrote it reads it.
 TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
 {
-    ComponentRegistry withUnsignalled = standardComponents();
-    withUnsignalled.add<TUnsignalledButton>();
+    ComponentRegistry withOwnButtons = standardComponents();
+    withOwnButtons.add<TUnsignalledButton>();
+    withOwnButtons.add<TEventlessButton>();
     struct Case {
         const char *what;
         std::function<void()> create;
@@ -590,11 +591,16 @@ TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
         {"a missing control", [] { TForm::create<TMissingControlForm>(standardComponents()); },
          "TMissingControlForm: field Button2 has no control in :/forms/TMissingControlForm.ui"},
         {"no description", [] { TForm::create<TUndescribedForm>(standardComponents()); },
-         "TUndescribedForm: no form description :/forms/TUndescribedForm.ui"},
+         "TUndescribedForm: no form description :/forms/TUndescribedForm.ui, the resource its description is "
+         "compiled in as"},
         {"a misspelt class", [] { TForm::create<TMisspeltClassForm>(standardComponents()); },
-         "TMisspeltClassForm: cannot load :/forms/TMisspeltClassForm.ui: Button1 has the unknown class TButon"},
+         "TMisspeltClassForm: cannot load :/forms/TMisspeltClassForm.ui: Button1 has the unknown class TButon, which "
+         "is none of the form's "
+         "components"},
         {"a class that is no component", [] { TForm::create<TForeignClassForm>(standardComponents()); },
-         "TForeignClassForm: cannot load :/forms/TForeignClassForm.ui: Edit1 has the unknown class TEdit"},
+         "TForeignClassForm: cannot load :/forms/TForeignClassForm.ui: Edit1 has the unknown class TEdit, which is "
+         "none of the form's "
+         "components"},
         {"a misspelt event", [] { TForm::create<TMisspeltEventForm>(standardComponents()); },
          "TMisspeltEventForm: cannot load :/forms/TMisspeltEventForm.ui: Button1.OnClik is no property of TButton"},
         {"a misspelt setting", [] { TForm::create<TMisspeltSettingForm>(standardComponents()); },
@@ -635,7 +641,10 @@ TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
         {"a control inside another", [] { TForm::create<TNestedControlForm>(standardComponents()); },
          "TNestedControlForm: cannot load :/forms/TNestedControlForm.ui: Label1 holds the control Button1, where "
          "controls sit on the form alone"},
-        {"an event whose signal its class lacks", [&] { TForm::create<TUnsignalledEventForm>(withUnsignalled); },
+        {"an event that its class does not raise", [&] { TForm::create<TEventlessForm>(withOwnButtons); },
+         "TEventlessForm: Button1.OnPress names a handler, but TEventlessButton raises no event OnPress: a class names "
+         "the signal of each event as Q_CLASSINFO(\"OnPress\", \"signal()\")"},
+        {"an event whose signal its class lacks", [&] { TForm::create<TUnsignalledEventForm>(withOwnButtons); },
          "TUnsignalledEventForm: Button1.OnPress is raised by the signal pressHandled(), which TUnsignalledButton "
          "does not have"},
     };

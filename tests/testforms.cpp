@@ -22,6 +22,10 @@ void TDesignerForm::Button1Click(TObject * /*Sender*/)
     ++clicks;
 }
 
+void TEventlessForm::Button1Click(TObject * /*Sender*/)
+{
+}
+
 void TUninvokableHandlerForm::Button1Click(TObject * /*Sender*/)
 {
 }

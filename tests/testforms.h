@@ -329,6 +329,32 @@ public:
     Q_INVOKABLE void Button1Click(TObject *Sender);
 };
 
+// A button that publishes a handler's name for OnPress, but names no signal for it.
+class TEventlessButton : public TButton
+{
+    Q_OBJECT
+    Q_CLASSINFO("Published", "OnPress")
+    Q_PROPERTY(QString OnPress MEMBER m_onPress)
+
+public:
+    using TButton::TButton;
+
+private:
+    QString m_onPress;
+};
+
+// Its button is of that class.
+class TEventlessForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TEventlessButton *Button1 MEMBER Button1)
+
+public:
+    using TForm::TForm;
+    TEventlessButton *Button1 = nullptr;
+    Q_INVOKABLE void Button1Click(TObject *Sender);
+};
+
 // Labels that publish what no description can give them, each in its own way.
 class TMisnamedPublication : public TLabel
 {

@@ -173,7 +173,9 @@ TEST(HandlerFailure, ShowsItsMessageAndTheProgramGoesOn)
         QString message;
     } failures[] = {
         {"a form whose description does not fit it", form->Button1,
-         u"TMisspeltClassForm: cannot load :/forms/TMisspeltClassForm.ui: Button1 has the unknown class TButon."_s},
+         u"TMisspeltClassForm: cannot load :/forms/TMisspeltClassForm.ui: Button1 has the unknown class TButon, which "
+         u"is "
+         u"none of the form's components."_s},
         {"a standard exception", form->Button2, u"Die Tabelle ist voll."_s},
     };
     for (const auto &failure : failures) {

@@ -221,7 +221,8 @@ private:
     {
         Description::Control control = readWidget(widget, m_components(widget.attribute(u"class")));
         if (!control.meta)
-            fail(u"%1 has the unknown class %2"_s.arg(control.name, control.className));
+            fail(u"%1 has the unknown class %2, which is none of the form's components"_s.arg(control.name,
+                                                                                              control.className));
         if (control.name == m_description.m_form.name
             || std::ranges::find(m_description.m_controls, control.name, &Description::Control::name)
                 != m_description.m_controls.cend())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <map>
@@ -23,6 +24,8 @@ public:
     // Throws FormError where the registry holds a class of that name already.
     template <class Control> void add()
     {
+        static_assert(QtPrivate::HasQ_OBJECT_Macro<Control>::Value,
+                      "a component class declares Q_OBJECT, which gives it the name descriptions know it by");
         add(Control::staticMetaObject, [](QWidget *parent) -> QWidget * { return new Control(parent); });
     }
     void add(const QMetaObject &meta, Factory make);

@@ -63,7 +63,8 @@ void TForm::load(const ComponentRegistry &components)
     const QString className = QLatin1StringView(metaObject()->className());
     QFile file(descriptionPath());
     if (!file.open(QIODevice::ReadOnly))
-        throw FormError(u"%1: no form description %2"_s.arg(className, descriptionPath()));
+        throw FormError(u"%1: no form description %2, the resource its description is compiled in as"_s.arg(
+            className, descriptionPath()));
     try {
         const Description description(file.readAll(), *metaObject(), [&](const QString &controlClass) {
             const ComponentRegistry::Component *component = components.find(controlClass);
@@ -131,10 +132,12 @@ void TForm::bindEvents()
     // A control class names each of its events with the signal that raises it.
     for (QWidget *control : std::as_const(m_controls)) {
         const QMetaObject *meta = control->metaObject();
+        QStringList events;
         for (int i = 0; i < meta->classInfoCount(); ++i) {
             const QMetaClassInfo eventInfo = meta->classInfo(i);
             if (!QByteArrayView(eventInfo.name()).startsWith("On"))
                 continue;
+            events.append(QLatin1StringView(eventInfo.name()));
             const QString handlerName = control->property(eventInfo.name()).toString();
             if (handlerName.isEmpty())
                 continue;
@@ -148,6 +151,16 @@ void TForm::bindEvents()
             auto *binding = new EventBinding(control, this, target);
             connect(control, meta->method(signal), binding,
                     binding->metaObject()->method(binding->metaObject()->indexOfSlot("fire()")));
+        }
+        // A handler named for an event that the class does not raise would never run.
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            const QString name = QLatin1StringView(property.name());
+            if (name.startsWith(u"On"_s) && !events.contains(name) && !property.read(control).toString().isEmpty())
+                throw FormError(u"%1: %2.%3 names a handler, but %4 raises no event %3: a class names the signal "
+                                "of each event as Q_CLASSINFO(\"%3\", \"signal()\")"_s.arg(
+                                    QLatin1StringView(metaObject()->className()), control->objectName(), name,
+                                    QLatin1StringView(meta->className())));
         }
     }
 }

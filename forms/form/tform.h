@@ -58,6 +58,8 @@ public:
     // or does not fit the class.
     template <class Form> static std::unique_ptr<Form> create(const ComponentRegistry &components)
     {
+        static_assert(QtPrivate::HasQ_OBJECT_Macro<Form>::Value,
+                      "a form class declares Q_OBJECT, which gives it the name of its description");
         auto form = std::make_unique<Form>();
         form->load(components);
         return form;
