@@ -16,32 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-[[noreturn]] void fail(const QString &why)
-{
-    throw FormError(why);
-}
-
-[[noreturn]] void unsupported(const QString &owner, const XmlElement &element)
-{
-    fail(u"%1 has the element <%2>, which forms do not support"_s.arg(owner, element.name));
-}
-
-// Attributes are named in one case only, as the builder takes them; it refuses any other.
-void allowAttributes(const XmlElement &element, const QString &owner, std::initializer_list<QStringView> names)
-{
-    for (const auto &[name, value] : element.attributes)
-        if (std::ranges::find(names, name) == names.end())
-            fail(u"%1 has the attribute %2 on <%3>, which forms do not support"_s.arg(owner, name, element.name));
-}
-
-// The text of an element that holds no other.
-QString textOf(const XmlElement &element, const QString &owner)
-{
-    if (!element.children.isEmpty())
-        unsupported(owner, element.children.first());
-    return element.text;
-}
-
 // An element that forms make nothing of, as Qt's builder reads it: the attributes it may have,
 // and the elements it may hold, or a text where it holds none.
 struct Aside {
@@ -120,11 +94,11 @@ void checkAside(const XmlElement &element, const Aside &rule)
     const QString owner = u"the description's <%1>"_s.arg(element.name);
     for (const auto &[name, value] : element.attributes)
         if (!rule.attributes.contains(name))
-            fail(u"%1 has the attribute %2, which forms do not support"_s.arg(owner, name));
+            throw FormError(u"%1 has the attribute %2, which forms do not support"_s.arg(owner, name));
     for (const XmlElement &child : element.children) {
         const Aside *inside = asideOf(child, rule.children);
         if (!inside)
-            unsupported(owner, child);
+            child.refuseIn(owner);
         checkAside(child, *inside);
     }
 }
@@ -160,41 +134,42 @@ public:
             throw FormError(u"the description has no <ui> element"_s);
         readUi(*ui);
         if (!m_description.m_form.meta)
-            fail(u"the description's <ui> has no <widget> for its form"_s);
+            throw FormError(u"the description's <ui> has no <widget> for its form"_s);
         checkNames();
     }
 
 private:
     void readUi(const XmlElement &ui)
     {
-        allowAttributes(
-            ui, u"the description"_s,
+        ui.allowAttributes(
+            u"the description"_s,
             {u"version", u"language", u"displayname", u"idbasedtr", u"connectslotsbyname", u"stdsetdef", u"stdSetDef"});
         // As the builder refuses them: a description of Qt Designer before Qt 4, or of another language.
         if (ui.hasAttribute(u"version") && QVersionNumber::fromString(ui.attribute(u"version")) < QVersionNumber(4))
-            fail(u"the description is of version %1, which Qt Designer wrote before Qt 4"_s.arg(
+            throw FormError(u"the description is of version %1, which Qt Designer wrote before Qt 4"_s.arg(
                 ui.attribute(u"version")));
         const QString language = ui.attribute(u"language");
         if (!language.isEmpty() && language.compare(u"c++", Qt::CaseInsensitive) != 0)
-            fail(u"the description is written for the language %1, where forms take C++"_s.arg(language));
+            throw FormError(u"the description is written for the language %1, where forms take C++"_s.arg(language));
         for (const XmlElement &element : ui.children) {
             if (element.is(u"widget")) {
                 if (m_description.m_form.meta)
-                    fail(u"the description has a second form, %1"_s.arg(element.attribute(u"name")));
+                    throw FormError(u"the description has a second form, %1"_s.arg(element.attribute(u"name")));
                 readForm(element);
             } else if (element.is(u"tabstops")) {
                 readTabStops(element);
             } else if (element.is(u"connections")) {
                 if (!element.children.isEmpty())
-                    fail(u"the description's <connections> holds a <%1>, where controls raise events to handlers "
-                         "alone"_s.arg(element.children.first().name));
+                    throw FormError(
+                        u"the description's <connections> holds a <%1>, where controls raise events to handlers "
+                        "alone"_s.arg(element.children.first().name));
             } else if (const Aside *aside = asideOf(element, keptAside())) {
                 checkAside(element, *aside);
                 if (element.is(u"customwidgets"))
                     for (const XmlElement &customWidget : element.children)
                         checkCustomWidget(customWidget);
             } else {
-                unsupported(u"the description"_s, element);
+                element.refuseIn(u"the description"_s);
             }
         }
     }
@@ -204,16 +179,16 @@ private:
         const bool ofTheForm = widget.attribute(u"class") == QLatin1StringView(m_form.className());
         Description::Control form = readWidget(widget, ofTheForm ? &m_form : nullptr);
         if (!form.meta)
-            fail(u"the description's form %1 is of class %2, not %3"_s.arg(form.name, form.className,
-                                                                           QLatin1StringView(m_form.className())));
+            throw FormError(u"the description's form %1 is of class %2, not %3"_s.arg(
+                form.name, form.className, QLatin1StringView(m_form.className())));
         m_description.m_form = std::move(form);
         for (const XmlElement &element : widget.children) {
             if (element.is(u"widget"))
                 readControl(element);
             else if (element.is(u"zorder"))
-                m_description.m_stackingOrder.append(textOf(element, m_description.m_form.name).trimmed());
+                m_description.m_stackingOrder.append(element.plainText(m_description.m_form.name).trimmed());
             else if (!element.is(u"property"))
-                unsupported(m_description.m_form.name, element);
+                element.refuseIn(m_description.m_form.name);
         }
     }
 
@@ -221,18 +196,18 @@ private:
     {
         Description::Control control = readWidget(widget, m_components(widget.attribute(u"class")));
         if (!control.meta)
-            fail(u"%1 has the unknown class %2, which is none of the form's components"_s.arg(control.name,
-                                                                                              control.className));
+            throw FormError(u"%1 has the unknown class %2, which is none of the form's components"_s.arg(
+                control.name, control.className));
         if (control.name == m_description.m_form.name
             || std::ranges::find(m_description.m_controls, control.name, &Description::Control::name)
                 != m_description.m_controls.cend())
-            fail(u"%1 is the name of two controls"_s.arg(control.name));
+            throw FormError(u"%1 is the name of two controls"_s.arg(control.name));
         for (const XmlElement &element : widget.children) {
             if (element.is(u"widget"))
-                fail(u"%1 holds the control %2, where controls sit on the form alone"_s.arg(
+                throw FormError(u"%1 holds the control %2, where controls sit on the form alone"_s.arg(
                     control.name, element.attribute(u"name")));
             if (!element.is(u"property"))
-                unsupported(control.name, element);
+                element.refuseIn(control.name);
         }
         m_description.m_controls.append(std::move(control));
     }
@@ -242,40 +217,41 @@ private:
     {
         Description::Control control{
             .className = widget.attribute(u"class"), .meta = meta, .name = widget.attribute(u"name"), .properties = {}};
-        allowAttributes(widget, control.name, {u"class", u"name", u"native"});
+        widget.allowAttributes(control.name, {u"class", u"name", u"native"});
         if (!meta)
             return control;
         if (control.name.isEmpty())
-            fail(u"a control of class %1 has no name"_s.arg(control.className));
+            throw FormError(u"a control of class %1 has no name"_s.arg(control.className));
         // Each control has a field of its name in the form's class.
         static const QRegularExpression identifier(u"^[A-Za-z_][A-Za-z0-9_]*$"_s);
         if (!identifier.match(control.name).hasMatch())
-            fail(u"\"%1\" is no name for a control, which is a C++ identifier, as its field's is"_s.arg(control.name));
+            throw FormError(
+                u"\"%1\" is no name for a control, which is a C++ identifier, as its field's is"_s.arg(control.name));
         const QList<PublishedProperty> &published = publishedBy(*meta);
         QList<std::pair<qsizetype, Description::Property>> given;
         for (const XmlElement &element : widget.children) {
             if (!element.is(u"property"))
                 continue;
-            allowAttributes(element, control.name, {u"name", u"stdset"});
+            element.allowAttributes(control.name, {u"name", u"stdset"});
             const QString name = element.attribute(u"name");
             const QString where = control.name + u'.' + name;
             const auto found = std::ranges::find(published, name.toLatin1(), &PublishedProperty::name);
             if (found == published.cend()) {
                 if (meta->indexOfProperty(name.toLatin1().constData()) < 0)
-                    fail(u"%1 is no property of %2"_s.arg(where, control.className));
+                    throw FormError(u"%1 is no property of %2"_s.arg(where, control.className));
                 QStringList names;
                 for (const PublishedProperty &property : published)
                     names.append(QLatin1StringView(property.name));
-                fail(u"%1 is a property that %2 does not take from a description; it takes %3"_s.arg(
+                throw FormError(u"%1 is a property that %2 does not take from a description; it takes %3"_s.arg(
                     where, control.className, names.join(u", "_s)));
             }
             const qsizetype order = found - published.cbegin();
             if (std::ranges::find(given, order, &std::pair<qsizetype, Description::Property>::first) != given.cend())
-                fail(u"%1 is given twice"_s.arg(where));
+                throw FormError(u"%1 is given twice"_s.arg(where));
             if (element.children.isEmpty())
-                fail(u"%1 has no value"_s.arg(where));
+                throw FormError(u"%1 has no value"_s.arg(where));
             if (element.children.size() > 1)
-                fail(u"%1 has a second value, <%2>"_s.arg(where, element.children[1].name));
+                throw FormError(u"%1 has a second value, <%2>"_s.arg(where, element.children[1].name));
             QVariant value = readValue(element.children.first(), *found, where, control.className);
             if (found->isBuddy())
                 m_buddies.append({where, value.toString()});
@@ -295,7 +271,7 @@ private:
             const auto font = std::ranges::find(control.properties, QByteArray("font"),
                                                 [](const Description::Property &p) { return p.published.name; });
             if (font->value.value<QFont>().resolveMask() & QFont::SizeResolved)
-                fail(
+                throw FormError(
                     u"%1 gives its font's size twice, as the font's <pointsize> and as FontHeight"_s.arg(control.name));
         }
         return control;
@@ -312,12 +288,12 @@ private:
     void readTabStops(const XmlElement &tabStops)
     {
         const QString owner = u"the description's <tabstops>"_s;
-        allowAttributes(tabStops, owner, {});
+        tabStops.allowAttributes(owner, {});
         for (const XmlElement &element : tabStops.children) {
             if (!element.is(u"tabstop"))
-                unsupported(owner, element);
-            allowAttributes(element, owner, {});
-            m_description.m_tabOrder.append(textOf(element, owner).trimmed());
+                element.refuseIn(owner);
+            element.allowAttributes(owner, {});
+            m_description.m_tabOrder.append(element.plainText(owner).trimmed());
         }
     }
 
@@ -334,13 +310,13 @@ private:
                 extends = element.text.trimmed();
         }
         if (className.isEmpty())
-            fail(u"a <customwidget> of the description names no <class>"_s);
+            throw FormError(u"a <customwidget> of the description names no <class>"_s);
         const QMetaObject *meta =
             className == QLatin1StringView(m_form.className()) ? &m_form : m_components(className);
         if (!meta)
-            fail(u"the custom widget %1 is neither the form nor a component"_s.arg(className));
+            throw FormError(u"the custom widget %1 is neither the form nor a component"_s.arg(className));
         if (!extends.isEmpty() && !derivesFrom(meta, extends))
-            fail(u"the custom widget %1 extends %2, which %1 does not"_s.arg(className, extends));
+            throw FormError(u"the custom widget %1 extends %2, which %1 does not"_s.arg(className, extends));
     }
 
     // Names that point at controls, once all of them are known.
@@ -352,20 +328,21 @@ private:
         };
         for (const auto &[where, buddy] : m_buddies)
             if (!isControl(buddy))
-                fail(u"%1 names %2, which is no control of the form"_s.arg(where, buddy));
+                throw FormError(u"%1 names %2, which is no control of the form"_s.arg(where, buddy));
         for (const QString &name : m_description.m_tabOrder) {
             if (name.isEmpty())
-                fail(u"a <tabstop> of the description names no control"_s);
+                throw FormError(u"a <tabstop> of the description names no control"_s);
             if (!isControl(name))
-                fail(u"the description's tab order names %1, which is no control of the form"_s.arg(name));
+                throw FormError(u"the description's tab order names %1, which is no control of the form"_s.arg(name));
             if (m_description.m_tabOrder.count(name) > 1)
-                fail(u"the description's tab order names %1 twice"_s.arg(name));
+                throw FormError(u"the description's tab order names %1 twice"_s.arg(name));
         }
         for (const QString &name : m_description.m_stackingOrder) {
             if (name.isEmpty())
-                fail(u"a <zorder> of the description names no control"_s);
+                throw FormError(u"a <zorder> of the description names no control"_s);
             if (!isControl(name))
-                fail(u"the description's stacking order names %1, which is no control of the form"_s.arg(name));
+                throw FormError(
+                    u"the description's stacking order names %1, which is no control of the form"_s.arg(name));
         }
     }
 

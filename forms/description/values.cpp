@@ -23,30 +23,6 @@ namespace {
 // Qt's largest widget size, which bounds every size and place of a description.
 constexpr int largestSize = (1 << 24) - 1;
 
-[[noreturn]] void fail(const QString &why)
-{
-    throw FormError(why);
-}
-
-[[noreturn]] void unsupported(const QString &where, const XmlElement &element)
-{
-    fail(u"%1 has the element <%2>, which forms do not support"_s.arg(where, element.name));
-}
-
-// Attributes are named in one case only, as the builder takes them; it refuses any other.
-void allowAttributes(const XmlElement &element, const QString &where, std::initializer_list<QStringView> names)
-{
-    for (const auto &[name, value] : element.attributes)
-        if (std::ranges::find(names, name) == names.end())
-            fail(u"%1 has the attribute %2 on <%3>, which forms do not support"_s.arg(where, name, element.name));
-}
-
-void allowNoChildren(const XmlElement &element, const QString &where)
-{
-    if (!element.children.isEmpty())
-        unsupported(where, element.children.first());
-}
-
 // A whole number of a type, with the blanks around it that XML may put there.
 template <class Number> std::optional<Number> wholeNumber(const QString &text)
 {
@@ -72,7 +48,7 @@ QVariant readWholeNumber(const QString &kind, const QString &text, const Publish
 {
     const auto given = [&](auto number) -> QVariant {
         if (!number)
-            fail(u"%1 has the value %2, which is no whole number of <%3>"_s.arg(where, text, kind));
+            throw FormError(u"%1 has the value %2, which is no whole number of <%3>"_s.arg(where, text, kind));
         return QVariant::fromValue(*number);
     };
     QVariant value;
@@ -87,7 +63,8 @@ QVariant readWholeNumber(const QString &kind, const QString &text, const Publish
     // The ranges a class publishes fit a signed 64-bit number; so do the numbers they take.
     const bool beyond = kind == u"ulonglong" && value.toULongLong() > qulonglong(std::numeric_limits<qint64>::max());
     if (!published.ranges.isEmpty() && (beyond || !published.takes(value.toLongLong())))
-        fail(u"%1 is %2, where %3 takes %4"_s.arg(where, value.toString(), className, published.rangesText()));
+        throw FormError(
+            u"%1 is %2, where %3 takes %4"_s.arg(where, value.toString(), className, published.rangesText()));
     return value;
 }
 
@@ -113,8 +90,8 @@ int enumerators(const QMetaProperty &property, const QString &where, const QStri
         bool known = false;
         const int keyValue = enumeration.keyToValue(bare.toLatin1().constData(), &known);
         if (!known || bare.contains(u':'))
-            fail(u"%1 has the value %2, which %3::%4 does not have"_s.arg(where, key, scope,
-                                                                          QLatin1StringView(enumeration.enumName())));
+            throw FormError(u"%1 has the value %2, which %3::%4 does not have"_s.arg(
+                where, key, scope, QLatin1StringView(enumeration.enumName())));
         value |= keyValue;
     }
     return value;
@@ -159,8 +136,8 @@ bool truthValue(const QString &text, const QString &where, const QString &part =
     if (trimmed == u"true" || trimmed == u"false")
         return trimmed == u"true";
     if (part.isEmpty())
-        fail(u"%1 has the value %2, which is neither true nor false"_s.arg(where, text));
-    fail(u"%1 has %2 for its %3, which is neither true nor false"_s.arg(where, text, part));
+        throw FormError(u"%1 has the value %2, which is neither true nor false"_s.arg(where, text));
+    throw FormError(u"%1 has %2 for its %3, which is neither true nor false"_s.arg(where, text, part));
 }
 
 // A compound value's parts by name; a part that is not given is 0, as the builder has it, or for
@@ -173,11 +150,11 @@ QHash<QString, QString> readParts(const XmlElement &value, const QString &kind, 
         const QString name = element.name.toLower();
         const auto part = std::ranges::find(parts, name, &Part::name);
         if (part == parts.cend())
-            unsupported(where, element);
-        allowAttributes(element, where, {});
-        allowNoChildren(element, where + u'.' + name);
+            element.refuseIn(where);
+        element.allowAttributes(where, {});
+        element.plainText(where + u'.' + name);
         if (given.contains(name))
-            fail(u"%1 has its <%2> twice"_s.arg(where, element.name));
+            throw FormError(u"%1 has its <%2> twice"_s.arg(where, element.name));
         if (kind == u"font" && name != u"pointsize") {
             // The family as it stands, the rest truth values.
             given.insert(name,
@@ -187,9 +164,9 @@ QHash<QString, QString> readParts(const XmlElement &value, const QString &kind, 
         const std::optional<int> number = wholeNumber<int>(element.text);
         const auto [least, most] = part->range;
         if (!number || *number < least || *number > most)
-            fail(u"%1 has %2 for its %3, where %4 to %5 are taken"_s.arg(where, element.text, name)
-                     .arg(least)
-                     .arg(most));
+            throw FormError(u"%1 has %2 for its %3, where %4 to %5 are taken"_s.arg(where, element.text, name)
+                                .arg(least)
+                                .arg(most));
         given.insert(name, QString::number(*number));
     }
     return given;
@@ -209,7 +186,7 @@ QVariant compoundValue(const XmlElement &value, const QString &kind, const QStri
         const QString alpha = value.attribute(u"alpha");
         const std::optional<int> opacity = alpha.isNull() ? std::optional(255) : wholeNumber<int>(alpha);
         if (!opacity || *opacity < 0 || *opacity > 255)
-            fail(u"%1 has %2 for its alpha, where 0 to 255 are taken"_s.arg(where, alpha));
+            throw FormError(u"%1 has %2 for its alpha, where 0 to 255 are taken"_s.arg(where, alpha));
         return QColor(number(u"red"_s), number(u"green"_s), number(u"blue"_s), *opacity);
     }
     // A font sets what it gives, and takes the rest from where it is used.
@@ -241,24 +218,22 @@ QVariant readValue(const XmlElement &value, const PublishedProperty &published, 
     const bool colourName = takes == u"color" && kind == u"string";
     const bool buddyText = published.isBuddy() && kind == u"string";
     if (kind != takes && !colourName && !buddyText)
-        fail(u"%1 is given a <%2>, where it takes a <%3>"_s.arg(where, value.name, takes));
+        throw FormError(u"%1 is given a <%2>, where it takes a <%3>"_s.arg(where, value.name, takes));
     if (kind == u"string" || published.isBuddy())
-        allowAttributes(value, where, {u"notr", u"comment", u"extracomment", u"id"});
+        value.allowAttributes(where, {u"notr", u"comment", u"extracomment", u"id"});
     else if (kind == u"color")
-        allowAttributes(value, where, {u"alpha"});
+        value.allowAttributes(where, {u"alpha"});
     else
-        allowAttributes(value, where, {});
+        value.allowAttributes(where, {});
     if (!partsOf(kind).isEmpty())
         return compoundValue(value, kind, where);
-    allowNoChildren(value, where);
-
-    const QString &text = value.text;
+    const QString text = value.plainText(where);
     if (published.isBuddy())
         return text.trimmed();
     if (colourName) {
         const QColor colour = QColor::fromString(text);
         if (!colour.isValid())
-            fail(u"%1 has the colour %2, which is none"_s.arg(where, text));
+            throw FormError(u"%1 has the colour %2, which is none"_s.arg(where, text));
         return colour;
     }
     if (kind == u"string")
@@ -271,13 +246,13 @@ QVariant readValue(const XmlElement &value, const PublishedProperty &published, 
         bool ok = false;
         const double number = text.trimmed().toDouble(&ok);
         if (!ok)
-            fail(u"%1 has the value %2, which is no number"_s.arg(where, text));
+            throw FormError(u"%1 has the value %2, which is no number"_s.arg(where, text));
         return number;
     }
     if (kind == u"enum" || kind == u"set") {
         QVariant enumerated(enumerators(published.property, where, text, kind == u"set"));
         if (!enumerated.convert(published.property.metaType()))
-            fail(u"%1 cannot hold its value %2"_s.arg(where, text));
+            throw FormError(u"%1 cannot hold its value %2"_s.arg(where, text));
         return enumerated;
     }
     return readWholeNumber(kind, text, published, where, className);
@@ -288,8 +263,8 @@ bool holdsValue(const QVariant &read, const QVariant &written)
     if (written.metaType() != QMetaType::fromType<QFont>())
         return read == written;
     // A font holds each part that was given; the rest it takes from where it is used.
-    const QFont given = written.value<QFont>();
-    const QFont held = read.value<QFont>();
+    const auto given = written.value<QFont>();
+    const auto held = read.value<QFont>();
     const uint parts = given.resolveMask();
     const auto same = [&](QFont::ResolveProperties part, auto value) {
         return !(parts & part) || std::invoke(value, held) == std::invoke(value, given);

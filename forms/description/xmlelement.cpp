@@ -65,3 +65,22 @@ bool XmlElement::hasAttribute(QStringView attributeName) const
 {
     return std::ranges::find(attributes, attributeName, &std::pair<QString, QString>::first) != attributes.cend();
 }
+
+void XmlElement::refuseIn(const QString &owner) const
+{
+    throw FormError(u"%1 has the element <%2>, which forms do not support"_s.arg(owner, name));
+}
+
+void XmlElement::allowAttributes(const QString &owner, std::initializer_list<QStringView> names) const
+{
+    for (const auto &[given, value] : attributes)
+        if (std::ranges::find(names, given) == names.end())
+            throw FormError(u"%1 has the attribute %2 on <%3>, which forms do not support"_s.arg(owner, given, name));
+}
+
+QString XmlElement::plainText(const QString &owner) const
+{
+    if (!children.isEmpty())
+        children.first().refuseIn(owner);
+    return text;
+}

@@ -26,4 +26,13 @@ struct XmlElement {
     // The value of an attribute, named in one case only, or a null string.
     QString attribute(QStringView attributeName) const;
     bool hasAttribute(QStringView attributeName) const;
+
+    // What a description's element holds, each throwing FormError that names the owner, the
+    // control or the part of the description that the element stands in, where it is not so:
+    // the element is one that forms do not support there;
+    [[noreturn]] void refuseIn(const QString &owner) const;
+    // it has attributes of these names alone, in one case, as Qt's builder takes them;
+    void allowAttributes(const QString &owner, std::initializer_list<QStringView> names) const;
+    // it holds no element, but a text, which is returned.
+    QString plainText(const QString &owner) const;
 };
