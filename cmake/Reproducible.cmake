@@ -33,3 +33,12 @@ if(NOT KUBOLAN_SOURCE_DATE_EPOCH STREQUAL "")
         "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${KUBOLAN_SOURCE_DATE_EPOCH}")
     set(CPACK_KUBOLAN_SOURCE_DATE_EPOCH ${KUBOLAN_SOURCE_DATE_EPOCH})
 endif()
+# The resource compiler's output depends on the date, of which its rules know nothing: where the
+# date has changed since the tree was last configured, what it compiled is compiled again.
+if(NOT "${KUBOLAN_SOURCE_DATE_EPOCH}" STREQUAL "${KUBOLAN_COMPILED_EPOCH}")
+    file(GLOB_RECURSE compiled_resources ${PROJECT_BINARY_DIR}/*/.rcc/qrc_*.cpp)
+    if(compiled_resources)
+        file(REMOVE ${compiled_resources})
+    endif()
+    set(KUBOLAN_COMPILED_EPOCH "${KUBOLAN_SOURCE_DATE_EPOCH}" CACHE INTERNAL "The date the resources are compiled with")
+endif()

@@ -1,11 +1,12 @@
-# Shared by the tests that build one commit twice and compare what they pack. Source it where
-# work and fail are set.
+# Shared by the tests that build one commit twice and compare what they pack: the packages that
+# a build of the tests made already, and those of a second build of the same sources, cloned into
+# a folder of another name, with the working tree's changes to tracked files, and built and packed
+# there afresh. Source it where work and fail are set.
 
-# Clones the committed sources twice, into folders of different names, and configures, builds
-# and packs each a second after the other, into $work/first-package and $work/second-tree-package:
-# build_twice SOURCE_DIR [CMAKE_ARGS...] -- [CPACK_ARGS...]
-build_twice() {
-    local source_dir=$1 tree build
+# Clones the sources into $work/second-tree and configures, builds and packs them there, into
+# $work/second-tree-package: build_second SOURCE_DIR [CMAKE_ARGS...] -- [CPACK_ARGS...]
+build_second() {
+    local source_dir=$1 tree=$work/second-tree build=$work/second-tree/build-second-tree changes
     shift
     local configure=()
     while [ $# -gt 0 ] && [ "$1" != -- ]; do
@@ -13,25 +14,33 @@ build_twice() {
         shift
     done
     [ $# -gt 0 ] && shift
-    for tree in first second-tree; do
-        git clone -q "$source_dir" "$work/$tree"
-        build=$work/$tree/build-$tree
-        cmake -S "$work/$tree" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF "${configure[@]}" \
-            >"$work/$tree.log" 2>&1 || { cat "$work/$tree.log" >&2; fail "the $tree tree does not configure"; }
-        cmake --build "$build" -j"$(nproc)" >>"$work/$tree.log" 2>&1 \
-            || { cat "$work/$tree.log" >&2; fail "the $tree tree does not build"; }
-        (cd "$build" && cpack "$@" -B "$work/$tree-package" >>"$work/$tree.log" 2>&1) \
-            || { cat "$work/$tree.log" >&2; fail "the $tree tree does not pack"; }
-        sleep 1
-    done
+    git clone -q "$source_dir" "$tree"
+    changes=$(git -C "$source_dir" diff --binary HEAD)
+    [ -z "$changes" ] || git -C "$tree" apply --binary <<<"$changes"
+    cmake -S "$tree" -B "$build" -DBUILD_TESTING=OFF "${configure[@]}" >"$work/second-tree.log" 2>&1 \
+        || { cat "$work/second-tree.log" >&2; fail "the second tree does not configure"; }
+    cmake --build "$build" -j"$(nproc)" >>"$work/second-tree.log" 2>&1 \
+        || { cat "$work/second-tree.log" >&2; fail "the second tree does not build"; }
+    (cd "$build" && cpack "$@" -B "$work/second-tree-package" >>"$work/second-tree.log" 2>&1) \
+        || { cat "$work/second-tree.log" >&2; fail "the second tree does not pack"; }
 }
 
-# Fails unless both builds packed the same bytes under this file name, showing what differs.
+# The objects of a build name the sources by their path relative to the build's folder: builds
+# compare as the same only where each is made in a folder directly inside its sources.
+expect_build_in_sources() {
+    local source_dir build_dir
+    source_dir=$(realpath "$1")
+    build_dir=$(realpath "$2")
+    [ "$(dirname "$build_dir")" = "$source_dir" ] \
+        || fail "$2 is not a folder directly inside the sources $1, as the builds of scripts/test are, so no other build can give the same package"
+}
+
+# Fails unless the second build packed the same bytes as the package given, showing what differs.
 expect_same_package() {
-    local package=$work/first-package/$1 other=$work/second-tree-package/$1
+    local package=$1 other=$work/second-tree-package/$(basename "$1")
     if ! cmp -s "$package" "$other"; then
         command -v diffoscope >/dev/null && diffoscope "$package" "$other" >&2
-        fail "two builds of one commit gave different $1 files"
+        fail "two builds of one commit gave different $(basename "$package") files"
     fi
-    echo "ok: two builds of one commit give the same $1, $(sha256sum "$package" | cut -c1-16)"
+    echo "ok: two builds of one commit give the same $(basename "$package"), $(sha256sum "$package" | cut -c1-16)"
 }
