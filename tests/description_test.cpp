@@ -901,9 +901,8 @@ TEST(Description, IsReadAsQtsBuilderReadsIt)
         }
         if (!c.fault) {
             EXPECT_EQ(readBackDifference(Element::parse(text), form, controls), QString());
-            EXPECT_EQ(qtsDifference(
-                          text, [] { return std::make_unique<TForm1>(); }, form, controls),
-                      QString());
+            const auto makeForm = [] { return std::make_unique<TForm1>(); };
+            EXPECT_EQ(qtsDifference(text, makeForm, form, controls), QString());
         }
         if (c.check && fault.isEmpty())
             c.check(controls);

@@ -100,6 +100,11 @@ int enumerators(const QMetaProperty &property, const QString &where, const QStri
 // The parts of each compound value, and the numbers each part takes: a widget's sizes, and the
 // places of its edges, lie within what Qt's widgets take.
 struct Part {
+    Part(QString partName, int least, int most)
+        : name(std::move(partName))
+        , range(least, most)
+    {
+    }
     QString name;
     std::pair<int, int> range;
 };
@@ -107,22 +112,22 @@ const QList<Part> &partsOf(QStringView kind)
 {
     static const QHash<QString, QList<Part>> parts = {
         {u"rect"_s,
-         {{u"x"_s, {-largestSize, largestSize}},
-          {u"y"_s, {-largestSize, largestSize}},
-          {u"width"_s, {0, largestSize}},
-          {u"height"_s, {0, largestSize}}}},
-        {u"size"_s, {{u"width"_s, {0, largestSize}}, {u"height"_s, {0, largestSize}}}},
-        {u"point"_s, {{u"x"_s, {-largestSize, largestSize}}, {u"y"_s, {-largestSize, largestSize}}}},
-        {u"color"_s, {{u"red"_s, {0, 255}}, {u"green"_s, {0, 255}}, {u"blue"_s, {0, 255}}}},
+         {{u"x"_s, -largestSize, largestSize},
+          {u"y"_s, -largestSize, largestSize},
+          {u"width"_s, 0, largestSize},
+          {u"height"_s, 0, largestSize}}},
+        {u"size"_s, {{u"width"_s, 0, largestSize}, {u"height"_s, 0, largestSize}}},
+        {u"point"_s, {{u"x"_s, -largestSize, largestSize}, {u"y"_s, -largestSize, largestSize}}},
+        {u"color"_s, {{u"red"_s, 0, 255}, {u"green"_s, 0, 255}, {u"blue"_s, 0, 255}}},
         // A point size of 0 or less is none, as Qt writes a font sized in pixels.
         {u"font"_s,
-         {{u"family"_s, {0, 0}},
-          {u"pointsize"_s, {-largestSize, 1000}},
-          {u"bold"_s, {0, 0}},
-          {u"italic"_s, {0, 0}},
-          {u"underline"_s, {0, 0}},
-          {u"strikeout"_s, {0, 0}},
-          {u"kerning"_s, {0, 0}}}},
+         {{u"family"_s, 0, 0},
+          {u"pointsize"_s, -largestSize, 1000},
+          {u"bold"_s, 0, 0},
+          {u"italic"_s, 0, 0},
+          {u"underline"_s, 0, 0},
+          {u"strikeout"_s, 0, 0},
+          {u"kerning"_s, 0, 0}}},
     };
     static const QList<Part> none;
     const auto found = parts.constFind(kind.toString());

@@ -48,16 +48,17 @@ QList<QWidget *> buildForm(QWidget *form, QWidget *parent, const Description &de
     for (const QObject *object : form->findChildren<QObject *>())
         if (!object->objectName().isEmpty())
             own.insert(object->objectName(), object);
-    for (const Description::Control &control : description.controls())
-        if (const QObject *object = own.value(control.name))
-            throw FormError(u"%1 is the name of the form's own %2, which no control can take"_s.arg(
-                control.name, QLatin1StringView(object->metaObject()->className())));
+    const QList<Description::Control> &controls = description.controls();
+    const auto takesOwnName = [&own](const Description::Control &control) { return own.contains(control.name); };
+    const auto taken = std::ranges::find_if(controls, takesOwnName);
+    if (taken != controls.cend())
+        throw FormError(u"%1 is the name of the form's own %2, which no control can take"_s.arg(
+            taken->name, QLatin1StringView(own.value(taken->name)->metaObject()->className())));
 
     form->setObjectName(description.form().name);
     applyProperties(form, description.form(), true);
 
     // The order the controls are made in: those of the tab order one after another, where the first of them stands.
-    const QList<Description::Control> &controls = description.controls();
     const QStringList &tabOrder = description.tabOrder();
     QList<const Description::Control *> made;
     qsizetype firstTabStop = 0;
