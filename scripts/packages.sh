@@ -5,7 +5,7 @@
 # architecture in a cross build (cross_packages).
 library_packages=(qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev libvulkan-dev)
 build_packages=(
-    cmake g++ make
+    cmake g++ make ninja-build
     "${library_packages[@]}"
     libgtest-dev
     fonts-liberation2
@@ -90,13 +90,17 @@ ensure_packages() {
 }
 
 build() {
-    local dir=$1
+    local dir=$1 generator=()
     shift
     echo "== Configuring in $dir"
+    # Ninja compiles a target's files while the targets it links are still being built, which keeps
+    # every processor busy; a tree made before with another generator keeps it.
+    [ -f "$root/$dir/CMakeCache.txt" ] || generator=(-G Ninja)
     # The project's own builds take every compiler warning, deprecated Qt API included, as an error.
-    cmake -S "$root" -B "$root/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
+    cmake -S "$root" -B "$root/$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+        "$@" >/dev/null
     echo "== Building in $dir"
-    cmake --build "$root/$dir" -j"$(nproc)" -- --no-print-directory >/dev/null
+    cmake --build "$root/$dir" -j"$(nproc)" >/dev/null
 }
 
 # Where the build machine's Qt keeps its CMake packages, for the tools of a cross build.
