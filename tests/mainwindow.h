@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -146,6 +149,26 @@ inline std::string pictureDifference(const QImage &shown, const QImage &painted)
         + QColor(painted.pixel(first)).name().toStdString() + " painted";
 }
 
+// Whether a picture shown is the one painted. At a fractional device pixel ratio, a window whose
+// width or height in device pixels is not whole is painted rounded up to whole device pixels, and
+// a compositor may show it rounded down (sway does, at 1.25): only there, and only by one device
+// pixel, the pictures may differ in size, and they are compared where both have pixels.
+inline bool showsWhatItPainted(const QWidget &window, const QImage &shown, const QImage &painted)
+{
+    if (shown == painted)
+        return true;
+    const qreal ratio = window.devicePixelRatioF();
+    const auto fits = [ratio](int logical, int one, int other) {
+        const qreal device = logical * ratio;
+        return one == other || (device != std::floor(device) && std::abs(one - other) <= 1);
+    };
+    if (shown.isNull() || !fits(window.width(), shown.width(), painted.width())
+        || !fits(window.height(), shown.height(), painted.height()))
+        return false;
+    const QRect common(0, 0, std::min(shown.width(), painted.width()), std::min(shown.height(), painted.height()));
+    return shown.copy(common) == painted.copy(common);
+}
+
 // What the window system shows of a window, not what its widgets would paint, in device pixels,
 // once it shows the picture the window paints for its present state; until then it may show an
 // older picture, or none, as steadily as the new one. On X and Windows every paint under way has
@@ -173,7 +196,7 @@ inline QImage shownPicture(QWidget &window)
         [&] {
             painted = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
             shot = shown().convertToFormat(QImage::Format_RGB32);
-            return shot == painted;
+            return showsWhatItPainted(window, shot, painted);
         },
         10000);
     if (!arrived)
