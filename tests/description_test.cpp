@@ -577,11 +577,11 @@ TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
     const Case cases[] = {
         {"a missing handler", [] { TForm::create<TMisspeltHandlerForm>(standardComponents()); },
          "TMisspeltHandlerForm: Button1.OnClick names the handler Button1Klick, which TMisspeltHandlerForm does not "
-         "have: a handler is declared as Q_INVOKABLE void Button1Klick(TObject *Sender);"},
+         "have as an invokable method: a handler is declared as Q_INVOKABLE void Button1Klick(TObject *Sender);"},
         {"a handler that the meta-object cannot call",
          [] { TForm::create<TUninvokableHandlerForm>(standardComponents()); },
          "TUninvokableHandlerForm: Button1.OnClick names the handler Button1Click, which TUninvokableHandlerForm does "
-         "not have: a handler is declared as Q_INVOKABLE void Button1Click(TObject *Sender);"},
+         "not have as an invokable method: a handler is declared as Q_INVOKABLE void Button1Click(TObject *Sender);"},
         {"a handler of another signature", [] { TForm::create<TOtherHandlerForm>(standardComponents()); },
          "TOtherHandlerForm: Button1.OnClick names the handler Button1Click, which TOtherHandlerForm has as void "
          "Button1Click(int), where a handler is declared as Q_INVOKABLE void Button1Click(TObject *Sender);"},

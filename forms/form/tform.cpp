@@ -184,7 +184,9 @@ QMetaMethod TForm::handler(const QString &name, const QObject *control, const ch
             binding, className, QLatin1StringView(method.typeName()), QLatin1StringView(method.methodSignature()),
             declaration));
     }
-    throw FormError(u"%1, which %2 does not have: a handler is declared as %3"_s.arg(binding, className, declaration));
+    // A member function that is not declared Q_INVOKABLE is unknown to the meta-object.
+    throw FormError(u"%1, which %2 does not have as an invokable method: a handler is declared as %3"_s.arg(
+        binding, className, declaration));
 }
 
 void TForm::fontsInPixels()
