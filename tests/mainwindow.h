@@ -245,21 +245,28 @@ protected:
         }
         // sway drops, or undoes, a size asked for while a change of its own is still under way, and
         // says nothing: the drag goes on, the size asked for again, until the window has taken a new
-        // size and sway shows it at that size.
+        // size and sway shows it at that size. Where sway has the size already and the window has not
+        // taken it, asking for it again changes nothing, so the drag passes one pixel beyond it first.
         QDeadlineTimer asked;
         QSize shown;
+        bool passed = false;
+        bool beyond = false;
         const bool taken = QTest::qWaitFor(
             [&] {
                 shown = Compositor::windowPlace().size();
-                if (form->size() != before && shown == form->frameGeometry().size())
+                if (!beyond && form->size() != before && shown == form->frameGeometry().size()
+                    && (!passed || shown == outer))
                     return true;
                 if (asked.hasExpired()) {
-                    EXPECT_TRUE(Compositor::resizeWindow(outer)) << "swaymsg could not resize the window";
+                    beyond = !beyond && shown == outer && form->size() == before;
+                    passed = passed || beyond;
+                    EXPECT_TRUE(Compositor::resizeWindow(beyond ? outer + QSize(1, 1) : outer))
+                        << "swaymsg could not resize the window";
                     asked.setRemainingTime(500);
                 }
                 return false;
             },
-            5000);
+            10000);
         ASSERT_TRUE(taken) << "asked for " << outer.width() << " x " << outer.height() << ", the window is "
                            << form->frameGeometry().width() << " x " << form->frameGeometry().height()
                            << " and sway shows it at " << shown.width() << " x " << shown.height();
