@@ -725,6 +725,40 @@ TEST(CloseButton, GlyphIsCrispAtEveryDevicePixelRatio)
     }
 }
 
+// A close button's kind supplies its caption and glyph where it has none, and takes back only
+// what it supplied when the kind changes, as Qt Designer's property editor changes it.
+TEST(CloseButton, KindTakesBackWhatItSuppliedAlone)
+{
+    struct Case {
+        const char *given;
+        const char *afterClose;
+        const char *afterCustom;
+    };
+    const Case cases[] = {
+        {"", "&Schließen", ""},
+        {"&Weg", "&Weg", "&Weg"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.given);
+        TBitBtn button;
+        button.setText(QString::fromUtf8(c.given));
+        button.setKind(TBitBtn::bkClose);
+        EXPECT_EQ(button.text().toStdString(), c.afterClose);
+        EXPECT_FALSE(button.icon().isNull());
+        button.setKind(TBitBtn::bkCustom);
+        EXPECT_EQ(button.text().toStdString(), c.afterCustom);
+        EXPECT_TRUE(button.icon().isNull());
+        button.setKind(TBitBtn::bkClose);
+        EXPECT_EQ(button.text().toStdString(), c.afterClose);
+    }
+    // A caption given after the kind supplied one stays.
+    TBitBtn button;
+    button.setKind(TBitBtn::bkClose);
+    button.setText(u"&Ende"_s);
+    button.setKind(TBitBtn::bkCustom);
+    EXPECT_EQ(button.text(), u"&Ende"_s);
+}
+
 // What Qt Designer writes of its own loads: the label's buddy and the stacking order are honoured,
 // and the tab order stays the description's.
 TEST(Description, AsQtDesignerWritesItLoadsWithItsBuddyAndStackingOrder)

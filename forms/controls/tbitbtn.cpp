@@ -14,12 +14,25 @@ TBitBtn::TBitBtn(QWidget *parent)
 void TBitBtn::setKind(Kind kind)
 {
     m_kind = kind;
+    const QString closeCaption = u"&Schließen"_s;
     if (kind == bkClose) {
-        if (text().isEmpty())
-            setText(u"&Schließen"_s);
-        if (icon().isNull())
+        if (text().isEmpty()) {
+            setText(closeCaption);
+            m_suppliedCaption = true;
+        }
+        if (icon().isNull()) {
             setIcon(QIcon(new CrispGlyph(u":/forms/glyphs/close.xpm"_s)));
+            m_suppliedGlyph = true;
+        }
+        return;
     }
+    // What the kind supplied goes with it, as a button of the new kind is built without it.
+    if (m_suppliedCaption && text() == closeCaption)
+        setText({});
+    if (m_suppliedGlyph)
+        setIcon({});
+    m_suppliedCaption = false;
+    m_suppliedGlyph = false;
 }
 
 void TBitBtn::doClick()

@@ -3,7 +3,7 @@
 #include "tbutton.h"
 
 // A push button with a glyph. Of kind bkClose it closes its window when clicked, and
-// supplies its caption and glyph where it has none.
+// supplies its caption and glyph where it has none, which it takes back when it changes kind.
 class TBitBtn : public TButton
 {
     Q_OBJECT
@@ -27,4 +27,6 @@ protected:
 
 private:
     Kind m_kind = bkCustom;
+    bool m_suppliedCaption = false;
+    bool m_suppliedGlyph = false;
 };

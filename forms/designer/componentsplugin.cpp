@@ -1,0 +1,64 @@
+#include "componentsplugin.h"
+
+#include "designedcomponent.h"
+#include "standardcomponents.h"
+
+#include <QSize>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Shown {
+    const char *className;
+    const char *baseClass;
+    const char *toolTip;
+    // The size and the properties a new one is given.
+    QSize size;
+    const char *defaults;
+};
+
+QString rectangle(QSize size)
+{
+    return uR"(<property name="geometry"><rect><x>0</x><y>0</y><width>%1</width><height>%2</height></rect></property>)"_s
+        .arg(size.width())
+        .arg(size.height());
+}
+
+} // namespace
+
+ComponentsPlugin::ComponentsPlugin(QObject *parent)
+    : QObject(parent)
+{
+    const ComponentRegistry components = standardComponents();
+    const Shown shown[] = {
+        {"TLabel",
+         "QLabel",
+         "A caption, on the form's background or a colour of its own",
+         {65, 16},
+         R"(<property name="text"><string notr="true">Label1</string></property>)"},
+        {"TButton",
+         "QPushButton",
+         "A push button, whose OnClick names the form's handler",
+         {75, 25},
+         R"(<property name="text"><string notr="true">Button1</string></property>)"},
+        {"TBitBtn",
+         "QPushButton",
+         "A push button with a glyph; of Kind bkClose it closes its window",
+         {75, 25},
+         R"(<property name="Kind"><enum>TBitBtn::bkClose</enum></property>)"},
+        {"TStringGrid", "QTableView", "A grid of texts, with a fixed heading row", {320, 120}, ""},
+    };
+    for (const Shown &one : shown) {
+        const ComponentRegistry::Component *component = components.find(QString::fromLatin1(one.className));
+        Q_ASSERT(component);
+        m_components.append(new DesignedComponent(*component, QString::fromLatin1(one.baseClass),
+                                                  QString::fromUtf8(one.toolTip),
+                                                  rectangle(one.size) + QString::fromUtf8(one.defaults), this));
+    }
+}
+
+QList<QDesignerCustomWidgetInterface *> ComponentsPlugin::customWidgets() const
+{
+    return m_components;
+}
