@@ -7,6 +7,7 @@ library_packages=(qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev libxkbc
 build_packages=(
     cmake g++ make ninja-build
     "${library_packages[@]}"
+    qt6-tools-private-dev
     libgtest-dev
     fonts-liberation2
     clang-format clang-tidy cppcheck

@@ -1,185 +1,224 @@
-// Descriptions written again by Qt's own writer, QFormBuilder, which Qt Designer saves with: the
-// layer loads what it writes and builds the same form. Part of the description tests.
-#include "componentregistry.h"
-#include "description.h"
+// Forms opened and saved by Qt Designer's own code, with the components' plugin: a form window of
+// Designer's, off the screen, takes each description and gives the text Designer saves, and the
+// layer builds the same form from both. Part of the description tests.
+#include "formdifference.h"
 #include "formerror.h"
 #include "loadingforms.h"
+#include "published.h"
+#include "tbitbtn.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QFormBuilder>
-#include <QLabel>
-#include <QMetaProperty>
-#include <QScrollArea>
-#include <QSet>
+#include <QDesignerComponents>
+#include <QDesignerFormEditorInterface>
+#include <QDesignerFormWindowCursorInterface>
+#include <QDesignerFormWindowInterface>
+#include <QDesignerFormWindowManagerInterface>
+#include <QDesignerIntegration>
+#include <QDesignerPropertySheetExtension>
+#include <QExtensionManager>
+#include <QPluginLoader>
+#include <QRect>
+#include <QStringList>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 
-#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Qt's builder and writer, making the form and the registered components by class name. As Qt
-// Designer, it writes the properties that the description it read gave, and of the widgets it
-// made alone: not the form's own client area and layout, nor the widgets inside a control.
-class RegisteredFormBuilder : public QFormBuilder
+// Designer's core with the plugins it finds, the components' among them, made once.
+QDesignerFormEditorInterface *designer()
+{
+    static QDesignerFormEditorInterface *core = [] {
+        QDesignerFormEditorInterface *made = QDesignerComponents::createFormEditor(nullptr);
+        QDesignerComponents::initializeResources();
+        QDesignerComponents::initializePlugins(made);
+        // Which form windows ask for the features Designer has, and which follows the property editor.
+        made->setPropertyEditor(QDesignerComponents::createPropertyEditor(made, nullptr));
+        new QDesignerIntegration(made, made);
+        return made;
+    }();
+    return core;
+}
+
+// A form window of Designer's, as File > Open makes one.
+class DesignerWindow
 {
 public:
-    explicit RegisteredFormBuilder(const FormFactory &makeForm)
-        : m_makeForm(makeForm)
+    explicit DesignerWindow(const QByteArray &description)
+        : m_window(designer()->formWindowManager()->createFormWindow(nullptr, Qt::Window))
     {
-    }
-
-    std::unique_ptr<TForm> read(const QByteArray &description)
-    {
-        m_given.clear();
         QByteArray text = description;
         QBuffer buffer(&text);
         buffer.open(QIODevice::ReadOnly);
-        QWidget *built = load(&buffer);
-        // What the description gives each widget, as the layer reads it.
-        const std::unique_ptr<TForm> bare = m_makeForm();
-        const Description read(description, *bare->metaObject(), [](const QString &className) {
-            const ComponentRegistry::Component *component = testComponents().find(className);
-            return component ? component->meta : nullptr;
-        });
-        QList<Description::Control> controls = read.controls();
-        controls.prepend(read.form());
-        for (const Description::Control &control : controls)
-            for (const Description::Property &property : control.properties)
-                m_given[control.name].insert(QString::fromLatin1(property.published.name));
-        return std::unique_ptr<TForm>(static_cast<TForm *>(built));
+        QString error;
+        m_opened = m_window->setContents(&buffer, &error);
+        m_error = error.toStdString();
+    }
+    ~DesignerWindow() { delete m_window; }
+    DesignerWindow(const DesignerWindow &) = delete;
+    DesignerWindow &operator=(const DesignerWindow &) = delete;
+
+    bool opened() const { return m_opened; }
+    const std::string &error() const { return m_error; }
+    // What File > Save writes.
+    QByteArray saved() const { return m_window->contents().toUtf8(); }
+
+    QWidget *control(const QString &name) const { return m_window->mainContainer()->findChild<QWidget *>(name); }
+
+    QDesignerPropertySheetExtension *sheet(QWidget *control) const
+    {
+        return qt_extension<QDesignerPropertySheetExtension *>(designer()->extensionManager(), control);
     }
 
-    QByteArray written(QWidget *form)
+    // As the property editor sets a property of a control.
+    void set(const QString &control, const QString &property, const QVariant &value) const
     {
-        QByteArray text;
-        QBuffer buffer(&text);
-        buffer.open(QIODevice::WriteOnly);
-        save(&buffer, form);
-        return text;
-    }
-
-protected:
-    QWidget *createWidget(const QString &className, QWidget *parent, const QString &name) override
-    {
-        QWidget *widget = nullptr;
-        if (!parent) {
-            widget = m_makeForm().release();
-        } else if (const ComponentRegistry::Component *component = testComponents().find(className)) {
-            widget = component->make(parent);
-        } else {
-            return nullptr;
-        }
-        widget->setObjectName(name);
-        m_made.insert(widget);
-        return widget;
-    }
-
-    DomWidget *createDom(QWidget *widget, DomWidget *parent, bool recursive) override
-    {
-        if (!m_made.contains(widget))
-            return nullptr;
-        return QFormBuilder::createDom(widget, parent, recursive && !parent);
-    }
-
-    DomLayout *createDom(QLayout * /*layout*/, DomLayout * /*ui_layout*/, DomWidget * /*parent*/) override
-    {
-        return nullptr;
-    }
-
-    bool checkProperty(QObject *object, const QString &property) const override
-    {
-        return m_given.value(object->objectName()).contains(property);
+        m_window->cursor()->setWidgetProperty(this->control(control), property, value);
     }
 
 private:
-    FormFactory m_makeForm;
-    QSet<const QWidget *> m_made;
-    QHash<QString, QSet<QString>> m_given;
+    QDesignerFormWindowInterface *m_window;
+    bool m_opened = false;
+    std::string m_error;
 };
-
-// The first property in which two forms built by the layer differ, the controls' included.
-QString difference(const TForm &one, const TForm &other)
-{
-    QList<const QWidget *> ones{&one};
-    QList<const QWidget *> others{&other};
-    for (const QWidget *control : one.clientArea()->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        ones.append(control);
-    for (const QWidget *control : other.clientArea()->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        others.append(control);
-    if (ones.size() != others.size())
-        return u"%1 widgets for %2"_s.arg(others.size()).arg(ones.size());
-    for (qsizetype i = 0; i < ones.size(); ++i) {
-        const QMetaObject *meta = ones[i]->metaObject();
-        if (others[i]->metaObject() != meta || others[i]->objectName() != ones[i]->objectName())
-            return u"%1 where %2 was"_s.arg(others[i]->objectName(), ones[i]->objectName());
-        for (int p = 0; p < meta->propertyCount(); ++p) {
-            const QMetaProperty property = meta->property(p);
-            if (!property.isWritable() || !property.isStored() || !property.metaType().isEqualityComparable()
-                || (property.metaType().flags() & QMetaType::PointerToQObject))
-                continue;
-            if (property.read(ones[i]) != property.read(others[i]))
-                return u"%1.%2 is %3, where it was %4"_s.arg(ones[i]->objectName(), QLatin1StringView(property.name()),
-                                                             property.read(others[i]).toString(),
-                                                             property.read(ones[i]).toString());
-        }
-        const auto buddyName = [](const QWidget *widget) {
-            const auto *label = qobject_cast<const QLabel *>(widget);
-            return label && label->buddy() ? label->buddy()->objectName() : QString();
-        };
-        if (buddyName(ones[i]) != buddyName(others[i]))
-            return u"%1 has the buddy %2, where it had %3"_s.arg(ones[i]->objectName(), buddyName(others[i]),
-                                                                 buddyName(ones[i]));
-    }
-    return {};
-}
 
 } // namespace
 
-// Qt's writer leaves out the properties of an enumeration or a set of flags, which Qt 6 reads as
-// values of their own types rather than as numbers (the close button's kind and the grid's
-// options), and a label's buddy, which Qt Designer writes from its own property sheet. Those are
-// given again; every other property comes through.
-TEST(QtDesignersWriter, WritesWhatTheLayerLoadsAsTheSameForm)
+TEST(QtDesigner, SavesEveryFormAsTheSameForm)
 {
-    const std::map<QString, QStringList> dropped = {
-        {u"TForm1"_s, {u"StringGrid1.Options"_s, u"BitBtn1.Kind"_s}},
-        {u"TCloseButtonForm"_s, {u"BitBtn1.Kind"_s, u"BitBtn2.Kind"_s}},
-        {u"TDesignerForm"_s, {u"Label1.buddy"_s}},
-    };
     for (const auto &[formClass, makeForm] : loadingForms()) {
         SCOPED_TRACE(formClass.toStdString());
         const QByteArray original = descriptionOf(formClass);
-        RegisteredFormBuilder builder(makeForm);
-        const std::unique_ptr<TForm> read = builder.read(original);
-        ASSERT_TRUE(read) << builder.errorString().toStdString();
-        QByteArray written = builder.written(read.get());
-        const QStringList missing = dropped.count(formClass) ? dropped.at(formClass) : QStringList();
-        for (const QString &property : missing)
-            EXPECT_FALSE(written.contains("name=\"" + property.section(u'.', 1).toUtf8() + "\""))
-                << "Qt's writer writes " << property.toStdString();
-        for (const QString &property : missing) {
-            const QString control = property.section(u'.', 0, 0);
-            const QString name = property.section(u'.', 1);
-            // Given again in the description's own words.
-            const qsizetype at = original.indexOf("<property name=\"" + name.toUtf8() + "\"");
-            const QByteArray given = original.mid(at, original.indexOf("</property>", at) + 11 - at);
-            const qsizetype widget = written.indexOf("name=\"" + control.toUtf8() + "\"");
-            written.insert(written.indexOf('>', widget) + 1, given);
-        }
+        const DesignerWindow window(original);
+        ASSERT_TRUE(window.opened()) << window.error();
+        const QByteArray saved = window.saved();
 
         const std::unique_ptr<TForm> fromOriginal = makeForm();
-        const std::unique_ptr<TForm> fromWritten = makeForm();
+        const std::unique_ptr<TForm> fromSaved = makeForm();
         buildDescription(*fromOriginal, original);
         try {
-            buildDescription(*fromWritten, written);
+            buildDescription(*fromSaved, saved);
         } catch (const FormError &error) {
-            ADD_FAILURE() << error.what() << "\n" << written.toStdString();
+            ADD_FAILURE() << error.what() << "\n" << saved.toStdString();
             continue;
         }
-        EXPECT_EQ(difference(*fromOriginal, *fromWritten).toStdString(), "") << written.toStdString();
+        EXPECT_EQ(formDifference(*fromOriginal, *fromSaved).toStdString(), "") << saved.toStdString();
     }
+}
+
+// One change made in Designer, a control moved or a caption changed, is what the saved form
+// changes, and nothing else.
+TEST(QtDesigner, SavesAChangeAndNothingElse)
+{
+    struct Change {
+        const char *control;
+        const char *property;
+        QVariant value;
+    };
+    const Change changes[] = {
+        {"Button1", "geometry", QRect(40, 200, 105, 49)},
+        {"Label1", "text", u"Kombinationen"_s},
+        {"StringGrid1", "ColCount", 7},
+        {"BitBtn1", "Kind", QVariant::fromValue(TBitBtn::bkCustom)},
+    };
+    const QByteArray original = descriptionOf(u"TForm1"_s);
+    for (const Change &change : changes) {
+        SCOPED_TRACE(std::string(change.control) + "." + change.property);
+        const DesignerWindow window(original);
+        ASSERT_TRUE(window.opened()) << window.error();
+        window.set(QString::fromLatin1(change.control), QString::fromLatin1(change.property), change.value);
+        const QByteArray saved = window.saved();
+
+        TForm1 expected;
+        buildDescription(expected, original);
+        expected.findChild<QWidget *>(QString::fromLatin1(change.control))->setProperty(change.property, change.value);
+        TForm1 fromSaved;
+        try {
+            buildDescription(fromSaved, saved);
+        } catch (const FormError &error) {
+            ADD_FAILURE() << error.what() << "\n" << saved.toStdString();
+            continue;
+        }
+        EXPECT_EQ(formDifference(expected, fromSaved).toStdString(), "") << saved.toStdString();
+    }
+}
+
+// Designer's property editor offers each component what its class publishes, and the object's
+// name; a number out of its ranges takes the nearest value in them.
+TEST(QtDesigner, OffersThePublishedPropertiesAlone)
+{
+    const DesignerWindow window(descriptionOf(u"TForm1"_s));
+    ASSERT_TRUE(window.opened()) << window.error();
+    for (const char *name : {"Label1", "Button1", "StringGrid1", "BitBtn1"}) {
+        SCOPED_TRACE(name);
+        QWidget *control = window.control(QString::fromLatin1(name));
+        QDesignerPropertySheetExtension *sheet = window.sheet(control);
+        ASSERT_TRUE(sheet);
+        QStringList offered;
+        for (int index = 0; index < sheet->count(); ++index)
+            if (sheet->isVisible(index))
+                offered.append(sheet->propertyName(index));
+        QStringList published{u"objectName"_s};
+        for (const PublishedProperty &property : publishedProperties(*control->metaObject()))
+            published.append(QString::fromLatin1(property.name));
+        offered.sort();
+        published.sort();
+        EXPECT_EQ(offered.join(u' ').toStdString(), published.join(u' ').toStdString());
+    }
+
+    struct Number {
+        const char *control;
+        const char *property;
+        int given;
+        int taken;
+    };
+    const Number numbers[] = {
+        {"StringGrid1", "ColCount", 0, 1},    {"StringGrid1", "ColCount", 300, 256}, {"StringGrid1", "FixedRows", 5, 1},
+        {"StringGrid1", "FixedCols", 1, 0},   {"StringGrid1", "RowCount", 40, 40},   {"Label1", "FontHeight", 0, -1},
+        {"Label1", "FontHeight", 2000, 1000}, {"Label1", "FontHeight", -12, -12},
+    };
+    for (const Number &number : numbers) {
+        SCOPED_TRACE(std::string(number.control) + "." + number.property + " " + std::to_string(number.given));
+        window.set(QString::fromLatin1(number.control), QString::fromLatin1(number.property), number.given);
+        QWidget *control = window.control(QString::fromLatin1(number.control));
+        QDesignerPropertySheetExtension *sheet = window.sheet(control);
+        EXPECT_EQ(sheet->property(sheet->indexOf(QString::fromLatin1(number.property))).toInt(), number.taken);
+    }
+}
+
+// The widget box offers the standard components in a group of their own, and drops each as a
+// control that a form builds.
+TEST(QtDesigner, DropsComponentsThatAFormBuilds)
+{
+    designer();
+    QPluginLoader loader(QString::fromUtf8(KUBOLAN_DESIGNER_PLUGIN));
+    auto *collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(loader.instance());
+    ASSERT_TRUE(collection) << loader.errorString().toStdString();
+    QStringList classes;
+    for (QDesignerCustomWidgetInterface *component : collection->customWidgets()) {
+        SCOPED_TRACE(component->name().toStdString());
+        classes.append(component->name());
+        EXPECT_EQ(component->group(), collection->customWidgets().front()->group());
+        const QString dom = component->domXml();
+        const qsizetype from = dom.indexOf(u"<widget");
+        const qsizetype to = dom.indexOf(u"</widget>") + 9;
+        ASSERT_TRUE(from >= 0 && to > from) << dom.toStdString();
+        const QByteArray description =
+            uR"(<ui version="4.0"><class>TForm</class><widget class="TForm" name="Form">%1</widget></ui>)"_s
+                .arg(dom.mid(from, to - from))
+                .toUtf8();
+        TForm form;
+        try {
+            const QList<QWidget *> controls = buildDescription(form, description);
+            ASSERT_EQ(controls.size(), 1);
+            EXPECT_EQ(controls.front()->metaObject()->className(), component->name());
+        } catch (const FormError &error) {
+            ADD_FAILURE() << error.what() << "\n" << description.toStdString();
+        }
+    }
+    EXPECT_EQ(classes.join(u' ').toStdString(), "TLabel TButton TBitBtn TStringGrid");
 }

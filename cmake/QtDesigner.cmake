@@ -1,0 +1,25 @@
+# Qt Designer's library, as the target KubolanQt::Designer where it is there: Debian's, for the
+# machine's own architecture; the Windows kit and a cross build have none. It is taken as it is:
+# Qt's CMake package for it asks for every Designer plugin, of which Debian 13 keeps some in a
+# package of their own.
+if(NOT WIN32 AND NOT CMAKE_CROSSCOMPILING AND NOT TARGET KubolanQt::Designer)
+    find_library(KUBOLAN_QT_DESIGNER_LIBRARY Qt6Designer)
+    if(KUBOLAN_QT_DESIGNER_LIBRARY)
+        # Its headers lie beside QtWidgets' own.
+        get_target_property(qt_designer_includes Qt6::Widgets INTERFACE_INCLUDE_DIRECTORIES)
+        list(FILTER qt_designer_includes INCLUDE REGEX "/QtWidgets$")
+        list(TRANSFORM qt_designer_includes REPLACE "/QtWidgets$" "/QtDesigner")
+        # Its private headers, in a folder of its version, for what extends Designer itself.
+        file(GLOB qt_designer_private "${qt_designer_includes}/*/QtDesigner/private/qdesigner_propertysheet_p.h")
+        list(TRANSFORM qt_designer_private REPLACE "/QtDesigner/private/[^/]*$" "")
+        set(KUBOLAN_QT_DESIGNER_PRIVATE_INCLUDES ${qt_designer_private})
+        add_library(KubolanQt::Designer INTERFACE IMPORTED)
+        target_include_directories(KubolanQt::Designer SYSTEM INTERFACE ${qt_designer_includes})
+        target_link_libraries(KubolanQt::Designer INTERFACE ${KUBOLAN_QT_DESIGNER_LIBRARY} Qt6::Widgets)
+        # Designer's form editor, its form windows and what they save, for the tests.
+        find_library(KUBOLAN_QT_DESIGNER_COMPONENTS_LIBRARY Qt6DesignerComponents REQUIRED)
+        add_library(KubolanQt::DesignerComponents INTERFACE IMPORTED)
+        target_link_libraries(KubolanQt::DesignerComponents INTERFACE ${KUBOLAN_QT_DESIGNER_COMPONENTS_LIBRARY}
+            KubolanQt::Designer)
+    endif()
+endif()
