@@ -32,23 +32,28 @@ ComponentsPlugin::ComponentsPlugin(QObject *parent)
 {
     const ComponentRegistry components = standardComponents();
     const Shown shown[] = {
-        {"TLabel",
-         "QLabel",
-         "A caption, on the form's background or a colour of its own",
-         {65, 16},
-         R"(<property name="text"><string notr="true">Label1</string></property>)"},
-        {"TButton",
-         "QPushButton",
-         "A push button, whose OnClick names the form's handler",
-         {75, 25},
-         R"(<property name="text"><string notr="true">Button1</string></property>)"},
-        {"TBitBtn",
-         "QPushButton",
-         "A push button with a glyph; of Kind bkClose it closes its window",
-         {75, 25},
-         R"(<property name="Kind"><enum>TBitBtn::bkClose</enum></property>)"},
-        {"TStringGrid", "QTableView", "A grid of texts, with a fixed heading row", {320, 120}, ""},
+        {.className = "TLabel",
+         .baseClass = "QLabel",
+         .toolTip = "A caption, on the form's background or a colour of its own",
+         .size = {65, 16},
+         .defaults = R"(<property name="text"><string notr="true">Label1</string></property>)"},
+        {.className = "TButton",
+         .baseClass = "QPushButton",
+         .toolTip = "A push button, whose OnClick names the form's handler",
+         .size = {75, 25},
+         .defaults = R"(<property name="text"><string notr="true">Button1</string></property>)"},
+        {.className = "TBitBtn",
+         .baseClass = "QPushButton",
+         .toolTip = "A push button with a glyph; of Kind bkClose it closes its window",
+         .size = {75, 25},
+         .defaults = R"(<property name="Kind"><enum>TBitBtn::bkClose</enum></property>)"},
+        {.className = "TStringGrid",
+         .baseClass = "QTableView",
+         .toolTip = "A grid of texts, with a fixed heading row",
+         .size = {320, 120},
+         .defaults = ""},
     };
+
     for (const Shown &one : shown) {
         const ComponentRegistry::Component *component = components.find(QString::fromLatin1(one.className));
         Q_ASSERT(component);
