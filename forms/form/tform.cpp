@@ -10,6 +10,7 @@
 #include "placement.h"
 #include "scaledcontrol.h"
 #include "tobject.h"
+#include "touchpan.h"
 #include "wheelnotches.h"
 
 #include <QCloseEvent>
@@ -19,6 +20,7 @@
 #include <QMetaClassInfo>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSizeF>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -48,6 +50,7 @@ TForm::TForm(QWidget *parent)
     m_clientArea->setWidgetResizable(true);
     m_clientArea->setWidget(new QWidget);
     m_clientArea->viewport()->installEventFilter(new WheelNotches(this));
+    new TouchPan(m_clientArea, [] { return QSizeF(1, 1); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(m_clientArea);

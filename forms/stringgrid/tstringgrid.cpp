@@ -5,11 +5,14 @@
 #include "fixedrowheader.h"
 #include "muldiv.h"
 #include "scrollintoview.h"
+#include "touchpan.h"
 #include "wheelnotches.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSizeF>
 #include <QTimerEvent>
 
 #include <utility>
@@ -39,6 +42,12 @@ TStringGrid::TStringGrid(QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     viewport()->installEventFilter(new WheelNotches(this));
+    // A finger pans the rows and columns, from the heading too, by whole cells.
+    const auto cellSteps = [this] {
+        return QSizeF(horizontalScrollMode() == ScrollPerItem ? horizontalHeader()->defaultSectionSize() : 1,
+                      verticalScrollMode() == ScrollPerItem ? verticalHeader()->defaultSectionSize() : 1);
+    };
+    new TouchPan(this, cellSteps, {m_heading->viewport()});
     m_heading->setFixedColor(m_fixedColor);
     resizeCells(5, 5, 1);
     setOptions(m_options);

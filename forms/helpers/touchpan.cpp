@@ -1,0 +1,216 @@
+#include "touchpan.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <QTimerEvent>
+#include <QTouchEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// How fast fingers leave the screen in a flick, at the least, and how fast a glide slows down,
+// in pixels a second and a second squared; the speed is read from the last moves.
+constexpr qreal flickSpeed = 400;
+constexpr qreal deceleration = 2500;
+constexpr qint64 speedWindow = 100;
+constexpr int glideInterval = 16;
+
+// The middle of the fingers on the screen, on the screen.
+QPointF middle(const QTouchEvent *touch)
+{
+    QPointF sum;
+    qsizetype count = 0;
+    for (const QEventPoint &point : touch->points()) {
+        if (point.state() == QEventPoint::Released && touch->type() != QEvent::TouchEnd)
+            continue;
+        sum += point.globalPosition();
+        ++count;
+    }
+    return count ? sum / qreal(count) : sum;
+}
+
+// Moves a scroll bar to where fingers at a place take it from the anchor, in whole steps. Past an
+// end it stops there, and the anchor moves to the fingers, which then move the content back from
+// where they are. True where the bar met an end.
+bool followAlong(QScrollBar &bar, qreal at, qreal step, qreal &anchor, int &anchorValue)
+{
+    const int wanted = anchorValue - int(std::lround((at - anchor) / std::max(step, 1.0)));
+    bar.setValue(wanted);
+    if (bar.value() == wanted)
+        return false;
+    anchor = at;
+    anchorValue = bar.value();
+    return true;
+}
+
+qsizetype fingersDown(const QTouchEvent *touch)
+{
+    return std::ranges::count_if(touch->points(),
+                                 [](const QEventPoint &point) { return point.state() != QEventPoint::Released; });
+}
+
+} // namespace
+
+TouchPan::TouchPan(QAbstractScrollArea *area, Steps steps, const QList<QWidget *> &alsoOn)
+    : QObject(area)
+    , m_area(area)
+    , m_steps(std::move(steps))
+{
+    QList<QWidget *> watched{area->viewport()};
+    watched.append(alsoOn);
+    for (QWidget *widget : watched) {
+        widget->setAttribute(Qt::WA_AcceptTouchEvents);
+        // Qt's own pan gesture scrolls by a step for every pixel that two fingers move.
+        widget->ungrabGesture(Qt::PanGesture);
+        widget->installEventFilter(this);
+    }
+}
+
+bool TouchPan::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+        return begin(static_cast<QWidget *>(watched), static_cast<QTouchEvent *>(event));
+    case QEvent::TouchUpdate:
+        if (!m_touching)
+            return false;
+        follow(static_cast<QTouchEvent *>(event));
+        return true;
+    case QEvent::TouchEnd:
+        if (!m_touching)
+            return false;
+        follow(static_cast<QTouchEvent *>(event));
+        end(static_cast<QWidget *>(watched));
+        return true;
+    case QEvent::TouchCancel:
+        m_touching = false;
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+        m_glide.stop();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool TouchPan::begin(QWidget *on, QTouchEvent *touch)
+{
+    const bool stoppedGlide = m_glide.isActive();
+    m_glide.stop();
+    const QEventPoint &first = touch->points().constFirst();
+    // Scroll bars, and scroll areas inside this one, take the touch as the mouse.
+    for (QWidget *under = on->childAt(first.position().toPoint()); under && under != on; under = under->parentWidget())
+        if (qobject_cast<QAbstractSlider *>(under) || qobject_cast<QAbstractScrollArea *>(under))
+            return false;
+    const bool scrolls = m_area->horizontalScrollBar()->maximum() > m_area->horizontalScrollBar()->minimum()
+        || m_area->verticalScrollBar()->maximum() > m_area->verticalScrollBar()->minimum();
+    if (!scrolls && !stoppedGlide)
+        return false;
+    m_touching = true;
+    m_panning = false;
+    m_tapStopsGlide = stoppedGlide;
+    m_fingers = fingersDown(touch);
+    m_pressed = middle(touch);
+    m_pressedOn = first.position();
+    m_device = touch->pointingDevice();
+    m_held.start();
+    m_samples = {{.at = 0, .point = m_pressed}};
+    anchor(m_pressed);
+    touch->accept();
+    return true;
+}
+
+void TouchPan::follow(QTouchEvent *touch)
+{
+    const QPointF point = middle(touch);
+    const qsizetype fingers = fingersDown(touch);
+    if (fingers != m_fingers && touch->type() != QEvent::TouchEnd) {
+        // A finger more or less moves the middle, and not the content.
+        m_fingers = fingers;
+        anchor(point);
+        m_samples = {{.at = m_held.elapsed(), .point = point}};
+        return;
+    }
+    if (!m_panning) {
+        if ((point - m_pressed).manhattanLength() < QApplication::startDragDistance())
+            return;
+        m_panning = true;
+    }
+    const qint64 now = m_held.elapsed();
+    m_samples.append({.at = now, .point = point});
+    while (m_samples.size() > 2 && now - m_samples.constFirst().at > speedWindow)
+        m_samples.removeFirst();
+    scrollTo(point);
+}
+
+void TouchPan::end(QWidget *on)
+{
+    m_touching = false;
+    if (m_panning) {
+        const Sample &last = m_samples.constLast();
+        const Sample &first = m_samples.constFirst();
+        const qint64 span = last.at - first.at;
+        // Fingers that rested before they left glide nowhere.
+        const bool moving = span > 0 && m_held.elapsed() - last.at < speedWindow;
+        m_velocity = moving ? (last.point - first.point) * 1000.0 / qreal(span) : QPointF();
+        if (std::hypot(m_velocity.x(), m_velocity.y()) >= flickSpeed) {
+            m_released = last.point;
+            m_gliding.start();
+            m_glide.start(glideInterval, this);
+        }
+        return;
+    }
+    if (m_tapStopsGlide || m_held.elapsed() >= QGuiApplication::styleHints()->mousePressAndHoldInterval())
+        return;
+    // A tap: a click of the left button where the finger touched.
+    QWidget *target = on->childAt(m_pressedOn.toPoint());
+    if (!target)
+        target = on;
+    const QPointF local = target->mapFrom(on, m_pressedOn);
+    const QPointF global = target->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier,
+                      m_device);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier,
+                        m_device);
+    QApplication::sendEvent(target, &release);
+}
+
+void TouchPan::anchor(QPointF point)
+{
+    m_anchor = point;
+    m_anchorValues = {m_area->horizontalScrollBar()->value(), m_area->verticalScrollBar()->value()};
+}
+
+bool TouchPan::scrollTo(QPointF point)
+{
+    const QSizeF steps = m_steps();
+    const bool across =
+        followAlong(*m_area->horizontalScrollBar(), point.x(), steps.width(), m_anchor.rx(), m_anchorValues.rx());
+    const bool down =
+        followAlong(*m_area->verticalScrollBar(), point.y(), steps.height(), m_anchor.ry(), m_anchorValues.ry());
+    return across || down;
+}
+
+void TouchPan::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_glide.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    const qreal speed = std::hypot(m_velocity.x(), m_velocity.y());
+    const qreal lasts = speed / deceleration;
+    const qreal t = std::min(qreal(m_gliding.elapsed()) / 1000.0, lasts);
+    const qreal distance = (speed * t) - (deceleration * t * t / 2);
+    const bool atAnEnd = scrollTo(m_released + m_velocity / speed * distance);
+    if (t >= lasts || atAnEnd)
+        m_glide.stop();
+}
