@@ -135,10 +135,10 @@ TEST_F(TouchScreen, FlickGlidesOnAndRestsOnAWholeRow)
 {
     ASSERT_EQ(rows().value(), 0);
     const int heading = grid().horizontalHeader()->mapTo(form.get(), QPoint()).y();
-    const int travel = 3 * rowPitch();
-    swipe({cellCentre(5, 30)}, {0, -travel}, 4, 10, 0);
+    // Six rows' travel in a few milliseconds, and off the screen at once.
+    swipe({cellCentre(5, 40)}, {0, -6 * rowPitch()}, 3, 5, 0);
     waitForRest(rows());
-    EXPECT_GT(rows().value(), 3);
+    EXPECT_GT(rows().value(), 6);
     EXPECT_EQ(grid().rowViewportPosition(grid().rowAt(0)), 0) << "the first row in view is cut";
     EXPECT_EQ(grid().horizontalHeader()->mapTo(form.get(), QPoint()).y(), heading);
     EXPECT_EQ(currentRow(), 1);

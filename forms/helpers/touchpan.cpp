@@ -87,7 +87,7 @@ bool TouchPan::eventFilter(QObject *watched, QEvent *event)
         if (!m_touching)
             return false;
         follow(static_cast<QTouchEvent *>(event));
-        end(static_cast<QWidget *>(watched));
+        end(static_cast<QWidget *>(watched), static_cast<QTouchEvent *>(event));
         return true;
     case QEvent::TouchCancel:
         m_touching = false;
@@ -121,7 +121,7 @@ bool TouchPan::begin(QWidget *on, QTouchEvent *touch)
     m_pressed = middle(touch);
     m_pressedOn = first.position();
     m_device = touch->pointingDevice();
-    m_held.start();
+    m_pressedAt = touch->timestamp();
     m_samples = {{.at = 0, .point = m_pressed}};
     anchor(m_pressed);
     touch->accept();
@@ -136,7 +136,7 @@ void TouchPan::follow(QTouchEvent *touch)
         // A finger more or less moves the middle, and not the content.
         m_fingers = fingers;
         anchor(point);
-        m_samples = {{.at = m_held.elapsed(), .point = point}};
+        m_samples = {{.at = since(touch), .point = point}};
         return;
     }
     if (!m_panning) {
@@ -144,14 +144,14 @@ void TouchPan::follow(QTouchEvent *touch)
             return;
         m_panning = true;
     }
-    const qint64 now = m_held.elapsed();
+    const qint64 now = since(touch);
     m_samples.append({.at = now, .point = point});
     while (m_samples.size() > 2 && now - m_samples.constFirst().at > speedWindow)
         m_samples.removeFirst();
     scrollTo(point);
 }
 
-void TouchPan::end(QWidget *on)
+void TouchPan::end(QWidget *on, const QTouchEvent *touch)
 {
     m_touching = false;
     if (m_panning) {
@@ -159,7 +159,7 @@ void TouchPan::end(QWidget *on)
         const Sample &first = m_samples.constFirst();
         const qint64 span = last.at - first.at;
         // Fingers that rested before they left glide nowhere.
-        const bool moving = span > 0 && m_held.elapsed() - last.at < speedWindow;
+        const bool moving = span > 0 && since(touch) - last.at < speedWindow;
         m_velocity = moving ? (last.point - first.point) * 1000.0 / qreal(span) : QPointF();
         if (std::hypot(m_velocity.x(), m_velocity.y()) >= flickSpeed) {
             m_released = last.point;
@@ -168,7 +168,7 @@ void TouchPan::end(QWidget *on)
         }
         return;
     }
-    if (m_tapStopsGlide || m_held.elapsed() >= QGuiApplication::styleHints()->mousePressAndHoldInterval())
+    if (m_tapStopsGlide || since(touch) >= QGuiApplication::styleHints()->mousePressAndHoldInterval())
         return;
     // A tap: a click of the left button where the finger touched.
     QWidget *target = on->childAt(m_pressedOn.toPoint());
@@ -182,6 +182,11 @@ void TouchPan::end(QWidget *on)
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier,
                         m_device);
     QApplication::sendEvent(target, &release);
+}
+
+qint64 TouchPan::since(const QTouchEvent *touch) const
+{
+    return qint64(touch->timestamp() - m_pressedAt);
 }
 
 void TouchPan::anchor(QPointF point)

@@ -45,7 +45,10 @@ private:
 
     bool begin(QWidget *on, QTouchEvent *touch);
     void follow(QTouchEvent *touch);
-    void end(QWidget *on);
+    void end(QWidget *on, const QTouchEvent *touch);
+    // Milliseconds from the touch to an event of it, as the window system stamped them, which a
+    // busy program reads later.
+    qint64 since(const QTouchEvent *touch) const;
     // Where the content goes with the fingers' middle at a point: as far from where it was at the
     // anchor as the fingers are, in whole steps. True where it met an end of a scroll bar.
     bool scrollTo(QPointF point);
@@ -65,7 +68,7 @@ private:
     const QPointingDevice *m_device = nullptr;
     QPointF m_anchor;
     QPoint m_anchorValues;
-    QElapsedTimer m_held;
+    quint64 m_pressedAt = 0;
     QList<Sample> m_samples;
     // A glide: its speed in pixels a second when the fingers left, and how long it has gone on.
     QPointF m_velocity;
