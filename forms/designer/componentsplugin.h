@@ -5,7 +5,7 @@
 
 // The standard components in Qt Designer, as a form shows them, in a group of their own in the
 // widget box. Designer's property editor offers each the properties that it publishes to
-// descriptions alone, and keeps its numbers within their ranges (PublishedSheets).
+// descriptions alone, and keeps its numbers within their ranges (PublishedSheet).
 class ComponentsPlugin : public QObject, public QDesignerCustomWidgetCollectionInterface
 {
     Q_OBJECT

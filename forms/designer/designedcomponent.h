@@ -5,8 +5,6 @@
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
-class PublishedSheets;
-
 // One component of a registry in Qt Designer: made by the registry's factory, so that Designer
 // shows the control the program does, and dropped from the widget box with the properties given.
 class DesignedComponent : public QObject, public QDesignerCustomWidgetInterface

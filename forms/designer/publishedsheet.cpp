@@ -6,6 +6,7 @@
 #include <QExtensionManager>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 

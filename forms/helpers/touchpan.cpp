@@ -22,7 +22,7 @@ constexpr qreal deceleration = 2500;
 constexpr qint64 speedWindow = 100;
 constexpr int glideInterval = 16;
 
-// The middle of the fingers on the screen, on the screen.
+// The middle of the fingers on the screen, in the screen's coordinates.
 QPointF middle(const QTouchEvent *touch)
 {
     QPointF sum;
@@ -121,6 +121,7 @@ bool TouchPan::begin(QWidget *on, QTouchEvent *touch)
     m_pressed = middle(touch);
     m_pressedOn = first.position();
     m_device = touch->pointingDevice();
+    m_modifiers = touch->modifiers();
     m_pressedAt = touch->timestamp();
     m_samples = {{.at = 0, .point = m_pressed}};
     anchor(m_pressed);
@@ -176,11 +177,9 @@ void TouchPan::end(QWidget *on, const QTouchEvent *touch)
         target = on;
     const QPointF local = target->mapFrom(on, m_pressedOn);
     const QPointF global = target->mapToGlobal(local);
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier,
-                      m_device);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, m_modifiers, m_device);
     QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier,
-                        m_device);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, m_modifiers, m_device);
     QApplication::sendEvent(target, &release);
 }
 

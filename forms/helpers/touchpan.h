@@ -66,6 +66,7 @@ private:
     QPointF m_pressed;
     QPointF m_pressedOn;
     const QPointingDevice *m_device = nullptr;
+    Qt::KeyboardModifiers m_modifiers;
     QPointF m_anchor;
     QPoint m_anchorValues;
     quint64 m_pressedAt = 0;
