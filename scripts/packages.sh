@@ -96,7 +96,7 @@ build() {
     echo "== Configuring in $dir"
     # Ninja compiles a target's files while the targets it links are still being built, which keeps
     # every processor busy; a tree made before with another generator keeps it.
-    [ -f "$root/$dir/CMakeCache.txt" ] || generator=(-G "${build_generator:-Ninja}")
+    [ -f "$root/$dir/CMakeCache.txt" ] || generator=(-G Ninja)
     # The project's own builds take every compiler warning, deprecated Qt API included, as an error.
     cmake -S "$root" -B "$root/$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
         "$@" >/dev/null
@@ -147,9 +147,6 @@ build_windows() {
     kit=$(windows_kit)
     # Build tools of the cross build run under Wine, in a prefix of the build's own.
     export KUBOLAN_WINE_PREFIXES=$root/$dir/wine
-    # The kit lies inside the build's folder, where Ninja names its libraries by relative paths and
-    # a release built again elsewhere by absolute ones; the linker orders the DLLs a program imports
-    # by those paths. Makefiles name every library by its absolute path, in both builds alike.
-    build_generator="Unix Makefiles" build "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$kit" \
+    build "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$kit" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$(host_qt_cmake_dir)" "$@"
 }

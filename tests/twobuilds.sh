@@ -4,10 +4,17 @@
 # there afresh. Source it where work and fail are set.
 
 # Clones the sources into $work/second-tree and configures, builds and packs them there, into
-# $work/second-tree-package: build_second SOURCE_DIR [CMAKE_ARGS...] -- [CPACK_ARGS...]
+# $work/second-tree-package, with a link in its build's folder, of the name given, to each folder
+# given: build_second SOURCE_DIR [--link FOLDER NAME]... [CMAKE_ARGS...] -- [CPACK_ARGS...]
+second_build=$work/second-tree/build-second-tree
 build_second() {
-    local source_dir=$1 tree=$work/second-tree build=$work/second-tree/build-second-tree changes
+    local source_dir=$1 tree=$work/second-tree build=$second_build changes
     shift
+    local links=()
+    while [ "${1:-}" = --link ]; do
+        links+=("$2" "$3")
+        shift 3
+    done
     local configure=()
     while [ $# -gt 0 ] && [ "$1" != -- ]; do
         configure+=("$1")
@@ -17,6 +24,11 @@ build_second() {
     git clone -q "$source_dir" "$tree"
     changes=$(git -C "$source_dir" diff --binary HEAD)
     [ -z "$changes" ] || git -C "$tree" apply --binary <<<"$changes"
+    mkdir -p "$build"
+    local i
+    for ((i = 0; i < ${#links[@]}; i += 2)); do
+        ln -s "${links[i]}" "$build/${links[i + 1]}"
+    done
     cmake -S "$tree" -B "$build" -DBUILD_TESTING=OFF "${configure[@]}" >"$work/second-tree.log" 2>&1 \
         || { cat "$work/second-tree.log" >&2; fail "the second tree does not configure"; }
     cmake --build "$build" -j"$(nproc)" >>"$work/second-tree.log" 2>&1 \
