@@ -38,25 +38,30 @@ protected:
         QTest::touchEvent(window(), touchScreen()).release(0, point, window());
     }
 
-    // Fingers put down at points, moved together by a travel in steps a few milliseconds apart,
-    // and lifted, after a rest where they rest.
+    // Fingers put down at points, moved together by a travel in steps some milliseconds apart,
+    // and lifted, after a rest where they rest. Steps no time apart come as fast as a flick's do, one
+    // after the other, with nothing painted between them.
     void swipe(const QList<QPoint> &fingers, QPoint travel, int steps, int stepMs, int restMs) const
     {
-        QTest::QTouchEventSequence down = QTest::touchEvent(window(), touchScreen());
+        const bool paintBetween = stepMs > 0;
+        QTest::QTouchEventSequence down = QTest::touchEvent(window(), touchScreen(), false);
         for (int id = 0; id < fingers.size(); ++id)
             down.press(id, fingers[id], window());
-        down.commit();
+        down.commit(paintBetween);
         for (int step = 1; step <= steps; ++step) {
-            QTest::qWait(stepMs);
-            QTest::QTouchEventSequence move = QTest::touchEvent(window(), touchScreen());
+            if (stepMs > 0)
+                QTest::qWait(stepMs);
+            QTest::QTouchEventSequence move = QTest::touchEvent(window(), touchScreen(), false);
             for (int id = 0; id < fingers.size(); ++id)
                 move.move(id, fingers[id] + travel * step / steps, window());
+            move.commit(paintBetween);
         }
         if (restMs > 0)
             QTest::qWait(restMs);
-        QTest::QTouchEventSequence up = QTest::touchEvent(window(), touchScreen());
+        QTest::QTouchEventSequence up = QTest::touchEvent(window(), touchScreen(), false);
         for (int id = 0; id < fingers.size(); ++id)
             up.release(id, fingers[id] + travel, window());
+        up.commit();
     }
 
     QScrollBar &rows() const { return *grid().verticalScrollBar(); }
@@ -136,7 +141,7 @@ TEST_F(TouchScreen, FlickGlidesOnAndRestsOnAWholeRow)
     ASSERT_EQ(rows().value(), 0);
     const int heading = grid().horizontalHeader()->mapTo(form.get(), QPoint()).y();
     // Six rows' travel in a few milliseconds, and off the screen at once.
-    swipe({cellCentre(5, 40)}, {0, -6 * rowPitch()}, 3, 5, 0);
+    swipe({cellCentre(5, 40)}, {0, -6 * rowPitch()}, 3, 0, 0);
     waitForRest(rows());
     EXPECT_GT(rows().value(), 6);
     EXPECT_EQ(grid().rowViewportPosition(grid().rowAt(0)), 0) << "the first row in view is cut";

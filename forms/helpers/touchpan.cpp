@@ -15,9 +15,11 @@
 
 namespace {
 
-// How fast fingers leave the screen in a flick, at the least, and how fast a glide slows down,
-// in pixels a second and a second squared; the speed is read from the last moves.
+// How fast fingers leave the screen in a flick, at the least, how fast a glide starts at the most,
+// and how fast it slows down, in pixels a second and a second squared; the speed is read from the
+// last moves.
 constexpr qreal flickSpeed = 400;
+constexpr qreal fastestGlide = 8000;
 constexpr qreal deceleration = 2500;
 constexpr qint64 speedWindow = 100;
 constexpr int glideInterval = 16;
@@ -162,7 +164,10 @@ void TouchPan::end(QWidget *on, const QTouchEvent *touch)
         // Fingers that rested before they left glide nowhere.
         const bool moving = span > 0 && since(touch) - last.at < speedWindow;
         m_velocity = moving ? (last.point - first.point) * 1000.0 / qreal(span) : QPointF();
-        if (std::hypot(m_velocity.x(), m_velocity.y()) >= flickSpeed) {
+        const qreal speed = std::hypot(m_velocity.x(), m_velocity.y());
+        if (speed > fastestGlide)
+            m_velocity *= fastestGlide / speed;
+        if (speed >= flickSpeed) {
             m_released = last.point;
             m_gliding.start();
             m_glide.start(glideInterval, this);
