@@ -48,3 +48,5 @@ void THandlerFailureForm::Button3Click(TObject * /*Sender*/)
 {
     ++clicks;
 }
+
+#include "moc_testforms.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

@@ -38,3 +38,5 @@ void TForm1::Button1Click(TObject * /*Sender*/)
 {
     writeTable(*StringGrid1);
 }
+
+#include "moc_Unit1.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

@@ -42,3 +42,5 @@ void TForm2::showCount()
 {
     Label1->setText(u" %1 von %2 Zahlen"_s.arg(m_shown).arg(numbers));
 }
+
+#include "moc_Unit2.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

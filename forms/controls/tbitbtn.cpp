@@ -42,3 +42,5 @@ void TBitBtn::doClick()
         window()->close();
     TButton::doClick();
 }
+
+#include "moc_tbitbtn.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

@@ -64,3 +64,5 @@ void TButton::keyPressEvent(QKeyEvent *event)
     }
     QPushButton::keyPressEvent(event);
 }
+
+#include "moc_tbutton.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

@@ -91,3 +91,5 @@ bool TLabel::eventFilter(QObject *watched, QEvent *event)
         applyInk();
     return WithFontHeight<QLabel>::eventFilter(watched, event);
 }
+
+#include "moc_tlabel.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

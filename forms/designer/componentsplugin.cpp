@@ -67,3 +67,5 @@ QList<QDesignerCustomWidgetInterface *> ComponentsPlugin::customWidgets() const
 {
     return m_components;
 }
+
+#include "moc_componentsplugin.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

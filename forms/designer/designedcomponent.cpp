@@ -82,3 +82,5 @@ QString DesignedComponent::domXml() const
            uR"(<class>%1</class><extends>%4</extends><header>%5</header></customwidget></customwidgets></ui>)"_s.arg(
                className, className.mid(1) + u'1', m_defaults, m_baseClass, includeFile());
 }
+
+#include "moc_designedcomponent.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

@@ -97,3 +97,5 @@ void PublishedSheet::registerFactory(QDesignerFormEditorInterface *core)
     manager->registerExtensions(factory, Q_TYPEID(QDesignerPropertySheetExtension));
     manager->registerExtensions(factory, Q_TYPEID(QDesignerDynamicPropertySheetExtension));
 }
+
+#include "moc_publishedsheet.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

@@ -18,3 +18,5 @@ const ComponentRegistry::Component *ComponentRegistry::find(const QString &class
     const auto found = m_components.find(className);
     return found == m_components.cend() ? nullptr : &found->second;
 }
+
+#include "moc_componentregistry.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

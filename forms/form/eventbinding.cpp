@@ -32,3 +32,5 @@ void EventBinding::fire()
 {
     call(m_form, m_handler, parent());
 }
+
+#include "moc_eventbinding.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

@@ -303,3 +303,5 @@ void TForm::closeEvent(QCloseEvent *event)
     if (event->isAccepted())
         emit closed();
 }
+
+#include "moc_tform.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

@@ -223,3 +223,5 @@ void TouchPan::timerEvent(QTimerEvent *event)
     if (t >= lasts || atAnEnd)
         m_glide.stop();
 }
+
+#include "moc_touchpan.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

@@ -34,3 +34,5 @@ bool WheelNotches::eventFilter(QObject *watched, QEvent *event)
     wheel->setAccepted(across.isAccepted());
     return true;
 }
+
+#include "moc_wheelnotches.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

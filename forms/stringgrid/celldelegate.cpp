@@ -37,3 +37,5 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
         QColor::fromRgba(static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &option, view))));
     painter->restore();
 }
+
+#include "moc_celldelegate.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

@@ -101,3 +101,5 @@ Qt::ItemFlags CellTextModel::flags(const QModelIndex &index) const
         flags |= Qt::ItemIsEditable;
     return flags;
 }
+
+#include "moc_celltextmodel.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

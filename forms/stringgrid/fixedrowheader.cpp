@@ -60,3 +60,5 @@ void FixedRowHeader::paintSection(QPainter *painter, const QRect &rect, int logi
     m_lines.drawText(painter, rect, model() ? model()->headerData(logicalIndex, orientation()).toString() : QString());
     m_lines.drawLines(painter, rect, palette().color(QPalette::Dark));
 }
+
+#include "moc_fixedrowheader.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

@@ -386,3 +386,5 @@ void TStringGrid::applyMetrics()
     m_heading->setRowHeight(m_defaultRowHeight + (anyHorzLine ? 1 : 0));
     verticalHeader()->setDefaultSectionSize(m_defaultRowHeight + (anyHorzLine ? 1 : 0));
 }
+
+#include "moc_tstringgrid.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class
