@@ -3,9 +3,9 @@
 
 # The libraries the program builds against, for the build machine here, and for another
 # architecture in a cross build (cross_packages).
-library_packages=(qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev libvulkan-dev)
+library_packages=(qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev libvulkan-dev libxcb1-dev)
 build_packages=(
-    cmake g++ make ninja-build
+    cmake g++ make ninja-build pkgconf
     "${library_packages[@]}"
     qt6-tools-private-dev
     libgtest-dev

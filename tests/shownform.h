@@ -4,6 +4,7 @@
 #include "runexpectations.h"
 #include "standardcomponents.h"
 #include "Unit1.h"
+#include "windowreport.h"
 
 #include <QApplication>
 #include <QTest>
@@ -11,11 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-// How long a window may take to show and take the focus: the first window of a run can take more
-// than QTest's 5 s where many runs, each with a display and a window manager of its own, share the
-// processors.
-constexpr int windowShowTimeout = 30000;
 
 // A fresh main window for each test, shown, exposed and active.
 class ShownForm : public ::testing::Test
@@ -25,11 +21,11 @@ protected:
     {
         form = TForm::create<TForm1>(standardComponents());
         form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), windowShowTimeout));
+        ASSERT_TRUE(exposedInTime(form.get()));
         form->activateWindow();
         // Not qWaitForWindowActive, which Qt 6.4 refuses on Wayland, where a compositor activates windows.
         ASSERT_TRUE(QTest::qWaitFor([this] { return form->isActiveWindow(); }, windowShowTimeout))
-            << "the window never became active";
+            << "the window never became active: " << windowReport(form.get());
         // Keys go to the focused control, which Qt 6.8 under Wayland can set a little after it
         // reports the window active.
         ASSERT_TRUE(QTest::qWaitFor([this] {

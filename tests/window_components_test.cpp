@@ -148,7 +148,7 @@ TEST(CloseButton, RunsItsHandlerOnceItsFormHasClosedAndKeepsACaptionOfItsOwn)
 {
     const auto form = TForm::create<TCloseButtonForm>(standardComponents());
     form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), windowShowTimeout));
+    ASSERT_TRUE(exposedInTime(form.get()));
     EXPECT_EQ(form->BitBtn1->text(), u"&Fertig"_s);
     EXPECT_EQ(form->BitBtn2->text(), u"&Schlie\u00DFen"_s);
     EXPECT_FALSE(form->BitBtn1->icon().isNull());
@@ -164,7 +164,7 @@ TEST(HandlerFailure, ShowsItsMessageAndTheProgramGoesOn)
 {
     const auto form = TForm::create<THandlerFailureForm>(standardComponents());
     form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), windowShowTimeout));
+    ASSERT_TRUE(exposedInTime(form.get()));
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); })) << "the window never became active";
     const struct {

@@ -214,7 +214,7 @@ TEST(Screens, FormStoredOnTheSecondOpensWithinItsFreeArea)
 
     const auto form = TForm::create<TSecondScreenForm>(standardComponents());
     form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), windowShowTimeout));
+    ASSERT_TRUE(exposedInTime(form.get()));
     EXPECT_EQ(form->screen()->name().toStdString(), atPlace->name().toStdString());
     const QRect area = atPlace->availableGeometry();
     // Stored at 2500, 600 with an outer size of 800 x 500, it reaches past the right and the bottom edge.

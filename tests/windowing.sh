@@ -25,6 +25,30 @@ program_window() {
     return 1
 }
 
+# Says what the X server shows of the windows titled as the program's, for a test that waited for
+# one in vain: each one's map state, WM_STATE and parent, the window manager, and how long the
+# display has been up.
+describe_windows() {
+    local window root parent state report=""
+    if on_wayland; then
+        echo "sway shows $(swaymsg -t get_tree 2>/dev/null | grep -c "\"pid\": ${pid:-0}," || true) windows of process ${pid:-?}"
+        return
+    fi
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    for window in $(xdotool search --name "^${window_title:-Kubolan}\$" 2>/dev/null); do
+        parent=$(xwininfo -id "$window" -tree 2>/dev/null | awk '/Parent window id:/ { print $4 }')
+        report+="window $window: $(xwininfo -id "$window" 2>/dev/null | sed -n 's/.*Map State: //p'), "
+        state=$(xprop -id "$window" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p')
+        report+="WM_STATE ${state:-none}, "
+        [ "$parent" = "$root" ] && report+="not framed; " || report+="framed by $parent; "
+    done
+    report+="window manager: $(wmctrl -m 2>/dev/null | sed -n 's/^Name: //p')"
+    [ -n "${KUBOLAN_WM_PID:-}" ] && { kill -0 "$KUBOLAN_WM_PID" 2>/dev/null && report+=" (running)" || report+=" (ended)"; }
+    [ -n "${KUBOLAN_DISPLAY_SINCE:-}" ] \
+        && report+="; the display came up $(awk -v s="$KUBOLAN_DISPLAY_SINCE" -v n="$(date +%s.%N)" 'BEGIN { printf "%.1f", n - s }') s ago"
+    echo "${report:-no window titled ${window_title:-Kubolan}}"
+}
+
 # Makes a window the active one and waits until it is, since keys go there.
 activate_window() {
     local window=$1

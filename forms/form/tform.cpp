@@ -6,6 +6,7 @@
 #include "fontheight.h"
 #include "formbuilder.h"
 #include "formerror.h"
+#include "lostmap.h"
 #include "muldiv.h"
 #include "placement.h"
 #include "scaledcontrol.h"
@@ -51,6 +52,7 @@ TForm::TForm(QWidget *parent)
     m_clientArea->setWidget(new QWidget);
     m_clientArea->viewport()->installEventFilter(new WheelNotches(this));
     new TouchPan(m_clientArea, [] { return QSizeF(1, 1); });
+    new LostMapGuard(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(m_clientArea);
