@@ -8,8 +8,12 @@
 #include <QFont>
 #include <QIcon>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +67,44 @@ void passOnStartupMessages()
     }
 }
 
+// Ends the process with the status given where it is still alive a time after this is made,
+// unless this is destroyed first.
+class ExitDeadline
+{
+public:
+    ExitDeadline(std::chrono::milliseconds bound, int status, const QString &program)
+        : m_thread([this, bound, status, message = program.toLocal8Bit()] {
+            std::unique_lock lock(m_mutex);
+            if (m_finishedOrTimedOut.wait_for(lock, bound, [this] { return m_finished; }))
+                return;
+            std::fprintf(stderr,
+                         "%s: the connection to the window system did not close within %lld s; the program ends\n",
+                         message.constData(), static_cast<long long>(bound.count() / 1000));
+            std::fflush(stderr);
+            std::_Exit(status);
+        })
+    {
+    }
+    ~ExitDeadline()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_finishedOrTimedOut.notify_all();
+        m_thread.join();
+    }
+    ExitDeadline(const ExitDeadline &) = delete;
+    ExitDeadline &operator=(const ExitDeadline &) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_finishedOrTimedOut;
+    bool m_finished = false;
+    // Last, so that it starts once the rest is made.
+    std::thread m_thread;
+};
+
 } // namespace
 
 TApplication::TApplication(int argc, char **argv)
@@ -72,7 +114,14 @@ TApplication::TApplication(int argc, char **argv)
     m_argv[0] = argc > 0 ? argv[0] : nullptr;
 }
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication()
+{
+    if (!m_application)
+        return;
+    const ExitDeadline deadline(std::chrono::milliseconds(closeTimeout), m_status, m_programName);
+    m_forms.clear();
+    m_application.reset();
+}
 
 void TApplication::initialize()
 {
@@ -106,8 +155,10 @@ void TApplication::initialize()
 
 int TApplication::run()
 {
-    if (m_failed)
-        return EXIT_FAILURE;
+    if (m_failed) {
+        m_status = EXIT_FAILURE;
+        return m_status;
+    }
     if (m_forms.empty())
         return EXIT_SUCCESS;
     TForm *main = mainForm();
@@ -115,7 +166,8 @@ int TApplication::run()
     main->show();
     // Without a window manager nothing else gives the window the keyboard.
     main->activateWindow();
-    return QApplication::exec();
+    m_status = QApplication::exec();
+    return m_status;
 }
 
 QString TApplication::title() const

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -14,7 +15,10 @@ class QApplication;
 // The program's application object: it opens the connection to the window system, owns the
 // forms and the components they are built of, the standard ones and those the program adds,
 // shows what a handler throws in a message box titled with its title, and runs the event loop
-// until the main form, the first one created, closes. The program takes no command line.
+// until the main form, the first one created, closes. The program takes no command line. Once
+// run() has returned, the forms and the connection to the window system close within
+// closeTimeout, or the process ends then with run()'s status, without what else runs at exit:
+// Qt 6.4's Wayland client can wait for good for its event thread as it disconnects.
 class TApplication
 {
 public:
@@ -46,6 +50,8 @@ public:
 
     int run();
 
+    static constexpr int closeTimeout = 5000;
+
     // The program file's name up to its first dot, every letter after the first in lower case.
     QString title() const;
     TForm *mainForm() const;
@@ -62,4 +68,5 @@ private:
     // After the application, so that the forms go before it.
     std::vector<std::unique_ptr<TForm>> m_forms;
     bool m_failed = false;
+    int m_status = EXIT_SUCCESS;
 };
