@@ -1,6 +1,7 @@
 // Fingers on the shown window, through Qt's touch device, as the window system delivers them.
 #include "expectedgrid.h"
 #include "mainwindow.h"
+#include "touchpan.h"
 
 #include <QPointingDevice>
 #include <QScrollArea>
@@ -10,6 +11,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+using State = TouchPan::State;
 
 class TouchScreen : public MainWindow
 {
@@ -66,6 +71,32 @@ protected:
 
     QScrollBar &rows() const { return *grid().verticalScrollBar(); }
     int rowPitch() const { return grid().rowHeight(0); }
+
+    // The pan of the grid's rows, and of the form's client area.
+    TouchPan &gridPan() const { return *grid().findChild<TouchPan *>(QString(), Qt::FindDirectChildrenOnly); }
+    TouchPan &formPan() const
+    {
+        return *form->clientArea()->findChild<TouchPan *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    // Six rows' travel in a few milliseconds, off the screen at once, drifting sideways as given.
+    void flick(int drift = 0) const { swipe({cellCentre(5, 40)}, {drift, -6 * rowPitch()}, 3, 0, 0); }
+
+    static bool restsIn(const TouchPan &pan, int ms = 10000)
+    {
+        return QTest::qWaitFor([&] { return pan.state() == State::Resting; }, ms);
+    }
+
+    // A flick of the rows from the top, once the glide is on its way past the finger's travel.
+    ::testing::AssertionResult glidingFromTheTop(int drift = 0) const
+    {
+        rows().setValue(0);
+        flick(drift);
+        if (!QTest::qWaitFor([&] { return rows().value() > 6 || gridPan().state() != State::Gliding; }, 5000)
+            || gridPan().state() != State::Gliding)
+            return ::testing::AssertionFailure() << "no glide: the rows rest at " << rows().value();
+        return ::testing::AssertionSuccess();
+    }
 };
 
 // A tap on a cell makes it current, as a click does, and a press held as long as a right click
@@ -121,19 +152,163 @@ TEST_F(TouchScreen, SlowSwipePansTheRowsAndKeepsTheCurrentCell)
 }
 
 // A flick glides on past the finger's travel, slows, and comes to rest on a whole row; the
-// heading stays in place.
+// heading stays in place. A finger's drift sideways, along which the rows cannot go, takes
+// nothing from the glide down.
 TEST_F(TouchScreen, FlickGlidesOnAndRestsOnAWholeRow)
 {
     ASSERT_EQ(rows().value(), 0);
+    ASSERT_EQ(grid().horizontalScrollBar()->maximum(), 0) << "the grid scrolls sideways on this screen";
     const int heading = grid().horizontalHeader()->mapTo(form.get(), QPoint()).y();
-    // Six rows' travel in a few milliseconds, and off the screen at once.
-    swipe({cellCentre(5, 40)}, {0, -6 * rowPitch()}, 3, 0, 0);
+    flick();
     // The glide carries the rows past the finger's six, and at every step shows whole rows.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rows().value() > 6; }, 5000))
-        << "the glide ended at row " << rows().value();
+    ASSERT_TRUE(restsIn(gridPan())) << "the glide went on for 10 s";
+    const int straight = rows().value();
+    EXPECT_GT(straight, 6) << "the glide ended at row " << straight;
     EXPECT_EQ(grid().rowViewportPosition(grid().rowAt(0)), 0) << "the first row in view is cut";
     EXPECT_EQ(grid().horizontalHeader()->mapTo(form.get(), QPoint()).y(), heading);
     EXPECT_EQ(currentRow(), 1);
+
+    // Drifting 7 pixels sideways a move, as a finger's natural drift in a flick.
+    rows().setValue(0);
+    flick(21);
+    ASSERT_TRUE(restsIn(gridPan())) << "the glide went on for 10 s";
+    EXPECT_GE(rows().value(), straight * 4 / 5) << "the straight flick rested at row " << straight;
+    EXPECT_EQ(grid().rowViewportPosition(grid().rowAt(0)), 0) << "the first row in view is cut";
+}
+
+// A gesture follows the device it began on: a touch of another one meanwhile neither moves the
+// rows nor ends the pan, and lifting it clicks nothing.
+TEST_F(TouchScreen, AGestureFollowsTheDeviceItBeganOn)
+{
+    static QPointingDevice *const other = QTest::createTouchDevice();
+    ASSERT_NE(other, touchScreen());
+    const QPoint start = cellCentre(5, 40);
+    const auto move = [&](int rowsUp) {
+        QTest::touchEvent(window(), touchScreen()).move(0, start - QPoint(0, rowsUp * rowPitch()), window());
+    };
+    QTest::touchEvent(window(), touchScreen()).press(0, start, window());
+    for (int step = 1; step <= 5; ++step)
+        move(step);
+    ASSERT_EQ(gridPan().state(), State::Panning);
+    ASSERT_NEAR(rows().value(), 5, 1);
+
+    const QPoint elsewhere = cellCentre(2, 20);
+    QTest::touchEvent(window(), other).press(0, elsewhere, window());
+    move(6);
+    EXPECT_NEAR(rows().value(), 6, 1) << "the other device's touch took over the pan";
+    QTest::touchEvent(window(), other).move(0, elsewhere - QPoint(0, 8 * rowPitch()), window());
+    EXPECT_NEAR(rows().value(), 6, 1) << "the other device's move moved the rows";
+    QTest::touchEvent(window(), other).release(0, elsewhere - QPoint(0, 8 * rowPitch()), window());
+    EXPECT_EQ(gridPan().state(), State::Panning) << "the other device's lift ended the pan";
+    for (int step = 7; step <= 10; ++step)
+        move(step);
+    EXPECT_NEAR(rows().value(), 10, 1);
+    QTest::qWait(200);
+    QTest::touchEvent(window(), touchScreen()).release(0, start - QPoint(0, 10 * rowPitch()), window());
+    EXPECT_EQ(gridPan().state(), State::Resting) << "fingers that rested glide nowhere";
+    EXPECT_NEAR(rows().value(), 10, 1);
+    EXPECT_EQ(currentRow(), 1) << "a touch of the other device clicked a cell";
+}
+
+// A touch cancelled, as a compositor takes it for a gesture of its own, ends where it is: no
+// click, no glide, the rows where they were.
+TEST_F(TouchScreen, ACancelledTouchEndsWhereItIs)
+{
+    const struct {
+        const char *what;
+        int rowsUp;
+        State before;
+    } cases[] = {{"pressed", 0, State::Pressed}, {"panning", 6, State::Panning}};
+    for (const auto &c : cases) {
+        // Qt's touch device keeps the points the window system cancelled, so each case has a device
+        // of its own.
+        QPointingDevice *const device = QTest::createTouchDevice();
+        rows().setValue(0);
+        const QPoint start = cellCentre(4, 30);
+        QTest::touchEvent(window(), device).press(0, start, window());
+        // Fast moves, that would glide on.
+        for (int step = 1; step <= c.rowsUp; ++step)
+            QTest::touchEvent(window(), device, false)
+                .move(0, start - QPoint(0, step * rowPitch()), window())
+                .commit(false);
+        ASSERT_EQ(gridPan().state(), c.before) << c.what;
+        const int at = rows().value();
+        QTouchEvent cancel(QEvent::TouchCancel, device);
+        QApplication::sendEvent(window(), &cancel);
+        EXPECT_EQ(gridPan().state(), State::Resting) << c.what;
+        QTest::qWait(100);
+        EXPECT_EQ(rows().value(), at) << c.what;
+        EXPECT_EQ(currentRow(), 1) << c.what << ": the cancelled touch clicked a cell";
+    }
+}
+
+// Every other input ends a glide and does what it does at rest: the rows are where it put them,
+// and stay there.
+TEST_F(TouchScreen, EveryOtherInputEndsAGlide)
+{
+    const auto key = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        return [this, key, modifiers] { QTest::keyClick(&grid(), key, modifiers); };
+    };
+    const struct {
+        const char *what;
+        std::function<void()> input;
+        // Where the input puts the rows, where it says; else where they are after it.
+        std::function<int()> expected;
+    } inputs[] = {
+        {"Ctrl+Home", key(Qt::Key_Home, Qt::ControlModifier), [] { return 0; }},
+        {"Ctrl+End", key(Qt::Key_End, Qt::ControlModifier), [this] { return rows().maximum(); }},
+        {"Home", key(Qt::Key_Home), {}},
+        {"End", key(Qt::Key_End), {}},
+        {"Down", key(Qt::Key_Down), {}},
+        {"Up", key(Qt::Key_Up), {}},
+        {"Ctrl+Down", key(Qt::Key_Down, Qt::ControlModifier), {}},
+        {"Page Down", key(Qt::Key_PageDown), {}},
+        {"Page Up", key(Qt::Key_PageUp), {}},
+        {"Ctrl+Page Up", key(Qt::Key_PageUp, Qt::ControlModifier), {}},
+        {"a press held on the scroll bar's thumb",
+         [this] { QTest::mousePress(&rows(), Qt::LeftButton, {}, thumbOf(rows()).center()); },
+         {}},
+        {"a drag of the scroll bar's thumb",
+         [this] {
+             const QPoint from = thumbOf(rows()).center();
+             QTest::mousePress(&rows(), Qt::LeftButton, {}, from);
+             QTest::mouseMove(&rows(), from + QPoint(0, 40));
+             QTest::mouseRelease(&rows(), Qt::LeftButton, {}, from + QPoint(0, 40));
+         },
+         {}},
+        {"a notch of the wheel over the rows", [this] { turnTheWheelOverTheGrid(1); }, {}},
+        {"a notch of the wheel over the heading",
+         [this] {
+             turnTheWheelAt(grid().horizontalHeader()->viewport(), {20, 5}, -1);
+         },
+         {}},
+        {"a value the program sets", [this] { rows().setValue(3); }, [] { return 3; }},
+        {"a resize of the grid", [this] { grid().resize(grid().width(), grid().height() - rowPitch()); }, {}},
+    };
+    const QSize size = grid().size();
+    for (const auto &input : inputs) {
+        ASSERT_TRUE(glidingFromTheTop()) << input.what;
+        input.input();
+        const int expected = input.expected ? input.expected() : rows().value();
+        EXPECT_EQ(gridPan().state(), State::Resting) << input.what << " left the glide on";
+        QTest::qWait(100);
+        EXPECT_EQ(rows().value(), expected) << input.what;
+        if (QApplication::mouseButtons() != Qt::NoButton)
+            QTest::mouseRelease(&rows(), Qt::LeftButton, {}, thumbOf(rows()).center());
+        grid().resize(size);
+    }
+}
+
+// A touch during a glide stops it where it is, and lifting it clicks nothing.
+TEST_F(TouchScreen, ATouchStopsAGlideWithoutAClick)
+{
+    ASSERT_TRUE(glidingFromTheTop());
+    tap(cellCentre(6, 30));
+    EXPECT_EQ(gridPan().state(), State::Resting);
+    const int at = rows().value();
+    QTest::qWait(100);
+    EXPECT_EQ(rows().value(), at);
+    EXPECT_EQ(currentRow(), 1) << "the tap that stopped the glide clicked a cell";
 }
 
 // Two fingers pan the rows at the fingers' speed too.
@@ -176,4 +351,23 @@ TEST_F(TouchScreen, SwipeOverAFormThatScrollsPansIt)
 
     tap(centreOf(form->Button1));
     EXPECT_EQ(differences(grid(), expectedAfterGenerate()), "");
+}
+
+// On a form that scrolls down only, a flick with a finger's drift sideways glides as far as a
+// straight one.
+TEST_F(TouchScreen, FlickWithDriftOverAFormThatScrollsGlidesAsFar)
+{
+    QScrollBar &down = *form->clientArea()->verticalScrollBar();
+    ASSERT_GT(down.maximum(), 0) << "the form does not scroll on this screen";
+    ASSERT_EQ(form->clientArea()->horizontalScrollBar()->maximum(), 0) << "the form scrolls sideways on this screen";
+    const QPoint start = at(form->BitBtn1, {form->BitBtn1->width() / 2, form->BitBtn1->height() + 100});
+    const auto glide = [&](int drift) {
+        down.setValue(0);
+        swipe({start}, {drift, -60}, 3, 0, 0);
+        EXPECT_TRUE(restsIn(formPan())) << "the glide went on for 10 s";
+        return down.value();
+    };
+    const int straight = glide(0);
+    EXPECT_GT(straight, 60);
+    EXPECT_GE(glide(3), straight * 4 / 5);
 }

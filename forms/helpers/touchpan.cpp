@@ -4,6 +4,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTimerEvent>
@@ -38,20 +39,6 @@ QPointF middle(const QTouchEvent *touch)
     return count ? sum / qreal(count) : sum;
 }
 
-// Moves a scroll bar to where fingers at a place take it from the anchor, in whole steps. Past an
-// end it stops there, and the anchor moves to the fingers, which then move the content back from
-// where they are. True where the bar met an end.
-bool followAlong(QScrollBar &bar, qreal at, qreal step, qreal &anchor, int &anchorValue)
-{
-    const int wanted = anchorValue - int(std::lround((at - anchor) / std::max(step, 1.0)));
-    bar.setValue(wanted);
-    if (bar.value() == wanted)
-        return false;
-    anchor = at;
-    anchorValue = bar.value();
-    return true;
-}
-
 qsizetype fingersDown(const QTouchEvent *touch)
 {
     return std::ranges::count_if(touch->points(),
@@ -65,13 +52,24 @@ TouchPan::TouchPan(QAbstractScrollArea *area, Steps steps, const QList<QWidget *
     , m_area(area)
     , m_steps(std::move(steps))
 {
-    QList<QWidget *> watched{area->viewport()};
-    watched.append(alsoOn);
-    for (QWidget *widget : watched) {
+    m_touched = {area->viewport()};
+    m_touched.append(alsoOn);
+    for (QWidget *widget : std::as_const(m_touched)) {
         widget->setAttribute(Qt::WA_AcceptTouchEvents);
         // Qt's own pan gesture scrolls by a step for every pixel that two fingers move.
         widget->ungrabGesture(Qt::PanGesture);
         widget->installEventFilter(this);
+    }
+    // What else ends a glide: keys, mouse presses, the wheel and resizes of the area, presses and
+    // drags of its scroll bars, and values given them by anything but the pan.
+    area->installEventFilter(this);
+    for (QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+        bar->installEventFilter(this);
+        connect(bar, &QAbstractSlider::sliderPressed, this, &TouchPan::stopGlide);
+        connect(bar, &QAbstractSlider::valueChanged, this, [this] {
+            if (!m_scrolling)
+                stopGlide();
+        });
     }
 }
 
@@ -79,34 +77,76 @@ bool TouchPan::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::TouchBegin:
-        return begin(static_cast<QWidget *>(watched), static_cast<QTouchEvent *>(event));
     case QEvent::TouchUpdate:
-        if (!m_touching)
-            return false;
-        follow(static_cast<QTouchEvent *>(event));
-        return true;
     case QEvent::TouchEnd:
-        if (!m_touching)
-            return false;
-        follow(static_cast<QTouchEvent *>(event));
-        end(static_cast<QWidget *>(watched), static_cast<QTouchEvent *>(event));
-        return true;
     case QEvent::TouchCancel:
-        m_touching = false;
-        return true;
+        return m_touched.contains(watched) && touch(static_cast<QWidget *>(watched), static_cast<QTouchEvent *>(event));
+    case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-        m_glide.stop();
+    case QEvent::Resize:
+        stopGlide();
         return false;
     default:
         return false;
     }
 }
 
+bool TouchPan::touch(QWidget *on, QTouchEvent *touch)
+{
+    const QPointingDevice *device = touch->pointingDevice();
+    // A device begins afresh once all its touches have lifted.
+    if (touch->type() == QEvent::TouchBegin)
+        m_otherDevices.removeAll(device);
+    const bool inGesture = m_state == State::Pressed || m_state == State::Panning;
+    if (m_otherDevices.contains(device) || (inGesture && device != m_device)) {
+        if (touch->type() == QEvent::TouchEnd || touch->type() == QEvent::TouchCancel) {
+            m_otherDevices.removeAll(device);
+            // Qt takes the end of any device's touches on a widget for the end of all of them,
+            // and passes it no more; the gesture's own touches go on.
+            if (inGesture) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [widget = QPointer<QWidget>(on)] {
+                        if (widget)
+                            widget->setAttribute(Qt::WA_WState_AcceptedTouchBeginEvent);
+                    },
+                    Qt::QueuedConnection);
+            }
+        } else if (!m_otherDevices.contains(device)) {
+            m_otherDevices.append(device);
+        }
+        touch->accept();
+        return true;
+    }
+    switch (touch->type()) {
+    case QEvent::TouchBegin:
+        return begin(on, touch);
+    case QEvent::TouchUpdate:
+        if (!inGesture)
+            return false;
+        follow(touch);
+        return true;
+    case QEvent::TouchEnd:
+        if (!inGesture)
+            return false;
+        follow(touch);
+        end(on, touch);
+        return true;
+    default:
+        // Cancelled: the content stays where it is, with no click and no glide.
+        if (!inGesture)
+            return false;
+        m_state = State::Resting;
+        return true;
+    }
+}
+
 bool TouchPan::begin(QWidget *on, QTouchEvent *touch)
 {
-    const bool stoppedGlide = m_glide.isActive();
-    m_glide.stop();
+    const bool stoppedGlide = m_state == State::Gliding;
+    stopGlide();
     const QEventPoint &first = touch->points().constFirst();
     // Scroll bars, and scroll areas inside this one, take the touch as the mouse.
     for (QWidget *under = on->childAt(first.position().toPoint()); under && under != on; under = under->parentWidget())
@@ -116,8 +156,7 @@ bool TouchPan::begin(QWidget *on, QTouchEvent *touch)
         || m_area->verticalScrollBar()->maximum() > m_area->verticalScrollBar()->minimum();
     if (!scrolls && !stoppedGlide)
         return false;
-    m_touching = true;
-    m_panning = false;
+    m_state = State::Pressed;
     m_tapStopsGlide = stoppedGlide;
     m_fingers = fingersDown(touch);
     m_pressed = middle(touch);
@@ -142,10 +181,10 @@ void TouchPan::follow(QTouchEvent *touch)
         m_samples = {{.at = since(touch), .point = point}};
         return;
     }
-    if (!m_panning) {
+    if (m_state == State::Pressed) {
         if ((point - m_pressed).manhattanLength() < QApplication::startDragDistance())
             return;
-        m_panning = true;
+        m_state = State::Panning;
     }
     const qint64 now = since(touch);
     m_samples.append({.at = now, .point = point});
@@ -156,8 +195,9 @@ void TouchPan::follow(QTouchEvent *touch)
 
 void TouchPan::end(QWidget *on, const QTouchEvent *touch)
 {
-    m_touching = false;
-    if (m_panning) {
+    const bool panned = m_state == State::Panning;
+    m_state = State::Resting;
+    if (panned) {
         const Sample &last = m_samples.constLast();
         const Sample &first = m_samples.constFirst();
         const qint64 span = last.at - first.at;
@@ -169,6 +209,9 @@ void TouchPan::end(QWidget *on, const QTouchEvent *touch)
             m_velocity *= fastestGlide / speed;
         if (speed >= flickSpeed) {
             m_released = last.point;
+            m_glidesAcross = m_velocity.x() != 0;
+            m_glidesDown = m_velocity.y() != 0;
+            m_state = State::Gliding;
             m_gliding.start();
             m_glide.start(glideInterval, this);
         }
@@ -188,6 +231,14 @@ void TouchPan::end(QWidget *on, const QTouchEvent *touch)
     QApplication::sendEvent(target, &release);
 }
 
+void TouchPan::stopGlide()
+{
+    if (m_state != State::Gliding)
+        return;
+    m_glide.stop();
+    m_state = State::Resting;
+}
+
 qint64 TouchPan::since(const QTouchEvent *touch) const
 {
     return qint64(touch->timestamp() - m_pressedAt);
@@ -199,14 +250,36 @@ void TouchPan::anchor(QPointF point)
     m_anchorValues = {m_area->horizontalScrollBar()->value(), m_area->verticalScrollBar()->value()};
 }
 
-bool TouchPan::scrollTo(QPointF point)
+// Moves a scroll bar to where fingers at a place take it from the anchor, in whole steps. Past an
+// end it stops there, and the anchor moves to the fingers, which then move the content back from
+// where they are. True where the bar met an end, or has none to move between.
+bool TouchPan::followAlong(QScrollBar &bar, qreal at, qreal step, qreal &anchor, int &anchorValue)
+{
+    const int wanted = anchorValue - int(std::lround((at - anchor) / std::max(step, 1.0)));
+    m_scrolling = true;
+    bar.setValue(wanted);
+    m_scrolling = false;
+    if (bar.value() == wanted)
+        return false;
+    anchor = at;
+    anchorValue = bar.value();
+    return true;
+}
+
+void TouchPan::scrollTo(QPointF point)
 {
     const QSizeF steps = m_steps();
-    const bool across =
-        followAlong(*m_area->horizontalScrollBar(), point.x(), steps.width(), m_anchor.rx(), m_anchorValues.rx());
-    const bool down =
-        followAlong(*m_area->verticalScrollBar(), point.y(), steps.height(), m_anchor.ry(), m_anchorValues.ry());
-    return across || down;
+    const bool gliding = m_state == State::Gliding;
+    if (!gliding || m_glidesAcross) {
+        const bool end =
+            followAlong(*m_area->horizontalScrollBar(), point.x(), steps.width(), m_anchor.rx(), m_anchorValues.rx());
+        m_glidesAcross = m_glidesAcross && !end;
+    }
+    if (!gliding || m_glidesDown) {
+        const bool end =
+            followAlong(*m_area->verticalScrollBar(), point.y(), steps.height(), m_anchor.ry(), m_anchorValues.ry());
+        m_glidesDown = m_glidesDown && !end;
+    }
 }
 
 void TouchPan::timerEvent(QTimerEvent *event)
@@ -219,9 +292,9 @@ void TouchPan::timerEvent(QTimerEvent *event)
     const qreal lasts = speed / deceleration;
     const qreal t = std::min(qreal(m_gliding.elapsed()) / 1000.0, lasts);
     const qreal distance = (speed * t) - (deceleration * t * t / 2);
-    const bool atAnEnd = scrollTo(m_released + m_velocity / speed * distance);
-    if (t >= lasts || atAnEnd)
-        m_glide.stop();
+    scrollTo(m_released + m_velocity / speed * distance);
+    if (t >= lasts || (!m_glidesAcross && !m_glidesDown))
+        stopGlide();
 }
 
 #include "moc_touchpan.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

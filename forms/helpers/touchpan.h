@@ -11,6 +11,7 @@
 
 class QAbstractScrollArea;
 class QPointingDevice;
+class QScrollBar;
 class QTouchEvent;
 class QWidget;
 
@@ -21,16 +22,36 @@ class QWidget;
 // tap is a click where the finger touched, and a press held that long does nothing. Touches that
 // begin where the area cannot scroll, or on a scroll bar or another scroll area inside it, are
 // left to Qt, which makes mouse events of them.
+//
+// A gesture's states, and what moves it from each:
+//   Resting   a touch where the area scrolls: Pressed; any other input: Resting, left to Qt.
+//   Pressed   the fingers move as far as a drag starts: Panning; they lift: Resting, after a
+//             click where the press was short and stopped no glide; the touch is cancelled:
+//             Resting, without a click.
+//   Panning   the fingers move: Panning, the content with them; they lift moving as fast as a
+//             flick: Gliding, else Resting; the touch is cancelled: Resting, the content where it is.
+//   Gliding   the glide comes to rest, or every way it goes meets an end: Resting; a touch:
+//             Pressed, where lifting clicks nothing; a key, a mouse press or the wheel over the
+//             area or its scroll bars, a value the scroll bars are given by anything else, or a
+//             resize of the area: Resting, and the input then does what it does at rest.
+// A gesture follows the device it began on: another device's touches meanwhile neither move nor
+// end it, and are taken and dropped until that device lifts. A way the content cannot go, an
+// axis without range or at its end, never ends the other's pan or glide.
 class TouchPan : public QObject
 {
     Q_OBJECT
 
 public:
+    enum class State { Resting, Pressed, Panning, Gliding };
+    Q_ENUM(State)
+
     // The size in pixels of a step of the horizontal and of the vertical scroll bar.
     using Steps = std::function<QSizeF()>;
 
     // Pans AREA with touches on its viewport and on the other widgets of it given.
     TouchPan(QAbstractScrollArea *area, Steps steps, const QList<QWidget *> &alsoOn = {});
+
+    State state() const { return m_state; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -43,22 +64,28 @@ private:
         QPointF point;
     };
 
+    bool touch(QWidget *on, QTouchEvent *touch);
     bool begin(QWidget *on, QTouchEvent *touch);
     void follow(QTouchEvent *touch);
     void end(QWidget *on, const QTouchEvent *touch);
+    void stopGlide();
     // Milliseconds from the touch to an event of it, as the window system stamped them, which a
     // busy program reads later.
     qint64 since(const QTouchEvent *touch) const;
-    // Where the content goes with the fingers' middle at a point: as far from where it was at the
-    // anchor as the fingers are, in whole steps. True where it met an end of a scroll bar.
-    bool scrollTo(QPointF point);
+    // Moves the content along the ways it still goes, with the fingers' middle at a point: as far
+    // from where it was at the anchor as the fingers are, in whole steps. A way that meets an end
+    // goes no further in a glide.
+    void scrollTo(QPointF point);
+    bool followAlong(QScrollBar &bar, qreal at, qreal step, qreal &anchor, int &anchorValue);
     // The fingers' middle and the scroll bars' values that later moves are measured from.
     void anchor(QPointF point);
 
     QAbstractScrollArea *m_area;
     Steps m_steps;
-    bool m_touching = false;
-    bool m_panning = false;
+    QList<QWidget *> m_touched;
+    State m_state = State::Resting;
+    // True while the pan moves the scroll bars, whose changes then end no glide.
+    bool m_scrolling = false;
     // A touch that stopped a glide is no tap.
     bool m_tapStopsGlide = false;
     qsizetype m_fingers = 0;
@@ -66,14 +93,19 @@ private:
     QPointF m_pressed;
     QPointF m_pressedOn;
     const QPointingDevice *m_device = nullptr;
+    // Other devices whose touches came during a gesture, taken until they lift.
+    QList<const QPointingDevice *> m_otherDevices;
     Qt::KeyboardModifiers m_modifiers;
     QPointF m_anchor;
     QPoint m_anchorValues;
     quint64 m_pressedAt = 0;
     QList<Sample> m_samples;
-    // A glide: its speed in pixels a second when the fingers left, and how long it has gone on.
+    // A glide: its speed in pixels a second when the fingers left, how long it has gone on, and
+    // whether it still goes across and down.
     QPointF m_velocity;
     QPointF m_released;
     QElapsedTimer m_gliding;
     QBasicTimer m_glide;
+    bool m_glidesAcross = false;
+    bool m_glidesDown = false;
 };
