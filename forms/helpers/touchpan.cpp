@@ -51,9 +51,8 @@ TouchPan::TouchPan(QAbstractScrollArea *area, Steps steps, const QList<QWidget *
     : QObject(area)
     , m_area(area)
     , m_steps(std::move(steps))
+    , m_touched(QList<QWidget *>{area->viewport()} + alsoOn)
 {
-    m_touched = {area->viewport()};
-    m_touched.append(alsoOn);
     for (QWidget *widget : std::as_const(m_touched)) {
         widget->setAttribute(Qt::WA_AcceptTouchEvents);
         // Qt's own pan gesture scrolls by a step for every pixel that two fingers move.
@@ -271,14 +270,14 @@ void TouchPan::scrollTo(QPointF point)
     const QSizeF steps = m_steps();
     const bool gliding = m_state == State::Gliding;
     if (!gliding || m_glidesAcross) {
-        const bool end =
+        const bool metEnd =
             followAlong(*m_area->horizontalScrollBar(), point.x(), steps.width(), m_anchor.rx(), m_anchorValues.rx());
-        m_glidesAcross = m_glidesAcross && !end;
+        m_glidesAcross = m_glidesAcross && !metEnd;
     }
     if (!gliding || m_glidesDown) {
-        const bool end =
+        const bool metEnd =
             followAlong(*m_area->verticalScrollBar(), point.y(), steps.height(), m_anchor.ry(), m_anchorValues.ry());
-        m_glidesDown = m_glidesDown && !end;
+        m_glidesDown = m_glidesDown && !metEnd;
     }
 }
 
