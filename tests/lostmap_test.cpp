@@ -2,26 +2,18 @@
 #include "standardcomponents.h"
 #include "Unit1.h"
 #include "windowreport.h"
+#include "xcbreply.h"
 
 #include <QGuiApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct FreeReply {
-    void operator()(void *reply) const { std::free(reply); }
-};
-template <class T> using Reply = std::unique_ptr<T, FreeReply>;
 
 // A window manager of the test's own on a connection of its own: it holds WM_S0, takes the
 // requests to map the root's children, and maps and takes (WM_STATE Normal) each window it is
@@ -41,9 +33,9 @@ public:
         const xcb_window_t owner = xcb_generate_id(m_connection);
         xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, owner, m_root, -1, -1, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        xcb_set_selection_owner(m_connection, owner, atom("WM_S0"), XCB_CURRENT_TIME);
+        xcb_set_selection_owner(m_connection, owner, xcbAtom(m_connection, "WM_S0"), XCB_CURRENT_TIME);
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        const Reply<xcb_generic_error_t> error(xcb_request_check(
+        const XcbReply<xcb_generic_error_t> error(xcb_request_check(
             m_connection, xcb_change_window_attributes_checked(m_connection, m_root, XCB_CW_EVENT_MASK, &mask)));
         m_running = !error;
     }
@@ -57,7 +49,7 @@ public:
     // Handles what has come.
     void handleEvents()
     {
-        while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(m_connection)}) {
+        while (const XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(m_connection)}) {
             if ((event->response_type & 0x7f) != XCB_MAP_REQUEST)
                 continue;
             const xcb_window_t window = reinterpret_cast<const xcb_map_request_event_t *>(event.get())->window;
@@ -66,7 +58,7 @@ public:
                 --m_losing;
                 continue;
             }
-            const xcb_atom_t state = atom("WM_STATE");
+            const xcb_atom_t state = xcbAtom(m_connection, "WM_STATE");
             const uint32_t normal[] = {1, XCB_NONE};
             xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, state, state, 32, 2, normal);
             xcb_map_window(m_connection, window);
@@ -77,13 +69,6 @@ public:
     int mapRequests() const { return m_mapRequests; }
 
 private:
-    xcb_atom_t atom(const char *name)
-    {
-        const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-            m_connection, xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
-
     int m_losing;
     int m_mapRequests = 0;
     xcb_connection_t *m_connection;
@@ -94,13 +79,10 @@ private:
 bool viewable(const QWidget &window)
 {
     auto *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
         connection, xcb_get_window_attributes(connection, static_cast<xcb_window_t>(window.winId())), nullptr));
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
-
-// Long enough for the guard's first check, and not for its second.
-constexpr int pastFirstCheck = LostMapGuard::firstCheck * 2;
 
 class LostMap : public ::testing::Test
 {
@@ -124,6 +106,20 @@ protected:
             windowShowTimeout);
     }
 
+    // Handles the window manager's events until the form's guard has no check to come: it found the
+    // window taken, or has made all its checks.
+    bool watchedToTheEnd(LosingWindowManager &manager)
+    {
+        const auto *guard = form->findChild<LostMapGuard *>(QString(), Qt::FindDirectChildrenOnly);
+        return guard
+            && QTest::qWaitFor(
+                   [&] {
+                       manager.handleEvents();
+                       return !guard->watching();
+                   },
+                   windowShowTimeout);
+    }
+
     std::unique_ptr<TForm1> form;
 };
 
@@ -133,8 +129,7 @@ TEST_F(LostMap, AWindowManagerThatLosesTheFirstRequestIsAskedAgain)
     LosingWindowManager manager(1);
     ASSERT_TRUE(manager.running()) << "another window manager runs on this display";
     ASSERT_TRUE(showUntilExposed(manager)) << windowReport(form.get());
-    QTest::qWait(pastFirstCheck);
-    manager.handleEvents();
+    ASSERT_TRUE(watchedToTheEnd(manager));
     EXPECT_EQ(manager.mapRequests(), 2);
     EXPECT_TRUE(viewable(*form));
 }
@@ -144,8 +139,7 @@ TEST_F(LostMap, AWindowManagerThatTakesTheWindowIsAskedOnce)
     LosingWindowManager manager(0);
     ASSERT_TRUE(manager.running()) << "another window manager runs on this display";
     ASSERT_TRUE(showUntilExposed(manager)) << windowReport(form.get());
-    QTest::qWait(pastFirstCheck);
-    manager.handleEvents();
+    ASSERT_TRUE(watchedToTheEnd(manager));
     EXPECT_EQ(manager.mapRequests(), 1);
 }
 
@@ -164,6 +158,8 @@ TEST_F(LostMap, AWindowMappedBeforeTheWindowManagerCameIsAskedForAgain)
         },
         windowShowTimeout))
         << manager.mapRequests() << " requests; " << windowReport(form.get());
+    ASSERT_TRUE(watchedToTheEnd(manager));
+    EXPECT_EQ(manager.mapRequests(), 1);
 }
 
 // A window the program hides before the check stays hidden.
@@ -180,7 +176,9 @@ TEST_F(LostMap, AHiddenWindowIsNotShownAgain)
         windowShowTimeout))
         << "the window was never asked for";
     form->hide();
-    QTest::qWait(pastFirstCheck);
+    const auto *guard = form->findChild<LostMapGuard *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(guard, nullptr);
+    EXPECT_FALSE(guard->watching());
     manager.handleEvents();
     EXPECT_EQ(manager.mapRequests(), 1);
     EXPECT_FALSE(viewable(*form));

@@ -286,6 +286,7 @@ TEST_F(TouchScreen, EveryOtherInputEndsAGlide)
         {"a resize of the grid", [this] { grid().resize(grid().width(), grid().height() - rowPitch()); }, {}},
     };
     const QSize size = grid().size();
+    // Each glide is watched a few of its steps after the input; a loaded machine shows fewer.
     for (const auto &input : inputs) {
         ASSERT_TRUE(glidingFromTheTop()) << input.what;
         input.input();

@@ -1,15 +1,12 @@
 #include "windowreport.h"
 
+#include "xcbreply.h"
+
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QTest>
 
 #if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
-
 #include <signal.h>
 #endif
 
@@ -18,23 +15,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 #if QT_CONFIG(xcb)
-struct FreeReply {
-    void operator()(void *reply) const { std::free(reply); }
-};
-template <class T> using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_atom_t atom(xcb_connection_t *connection, const QByteArray &name)
-{
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 QString x11Report(xcb_connection_t *connection, xcb_window_t window)
 {
-    const Reply<xcb_get_window_attributes_reply_t> attributes(
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
-    const Reply<xcb_query_tree_reply_t> tree(
+    const XcbReply<xcb_query_tree_reply_t> tree(
         xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
     if (!attributes || !tree)
         return u"the X server has no window 0x%1"_s.arg(window, 0, 16);
@@ -42,9 +27,9 @@ QString x11Report(xcb_connection_t *connection, xcb_window_t window)
     QString report =
         u"X window 0x%1 is %2"_s.arg(window, 0, 16).arg(QLatin1StringView(mapStates[attributes->map_state % 3]));
 
-    const Reply<xcb_get_property_reply_t> state(xcb_get_property_reply(
+    const XcbReply<xcb_get_property_reply_t> state(xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, window, atom(connection, "WM_STATE"), XCB_GET_PROPERTY_TYPE_ANY, 0, 1),
+        xcb_get_property(connection, 0, window, xcbAtom(connection, "WM_STATE"), XCB_GET_PROPERTY_TYPE_ANY, 0, 1),
         nullptr));
     static const char *const wmStates[] = {"Withdrawn", "Normal", "2", "Iconic"};
     if (!state || state->type == XCB_ATOM_NONE || xcb_get_property_value_length(state.get()) < 4) {
@@ -56,8 +41,8 @@ QString x11Report(xcb_connection_t *connection, xcb_window_t window)
     report += tree->parent == tree->root ? u", is not framed (its parent is the root)"_s
                                          : u", is framed by 0x%1"_s.arg(tree->parent, 0, 16);
 
-    const Reply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
-        connection, xcb_get_selection_owner(connection, atom(connection, "WM_S0")), nullptr));
+    const XcbReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, xcbAtom(connection, "WM_S0")), nullptr));
     report +=
         owner && owner->owner != XCB_NONE ? u"; a window manager holds WM_S0"_s : u"; no window manager holds WM_S0"_s;
     bool known = false;

@@ -1,39 +1,22 @@
 #include "lostmap.h"
 
+#include "xcbreply.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
-
-#if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
-#endif
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 #if QT_CONFIG(xcb)
-struct FreeReply {
-    void operator()(void *reply) const { std::free(reply); }
-};
-template <class T> using Reply = std::unique_ptr<T, FreeReply>;
-
 xcb_connection_t *xcbConnection()
 {
     if (QGuiApplication::platformName() != "xcb"_L1)
         return nullptr;
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t *connection, const QByteArray &name)
-{
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 // The number of the X screen whose root window is given, as the window managers' selection WM_Sn names it.
@@ -83,18 +66,18 @@ void LostMapGuard::check()
     const auto attributesAsked = xcb_get_window_attributes(connection, window);
     const auto treeAsked = xcb_query_tree(connection, window);
     const auto stateAsked =
-        xcb_get_property(connection, 0, window, atom(connection, "WM_STATE"), XCB_GET_PROPERTY_TYPE_ANY, 0, 0);
-    const Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_property(connection, 0, window, xcbAtom(connection, "WM_STATE"), XCB_GET_PROPERTY_TYPE_ANY, 0, 0);
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(connection, attributesAsked, nullptr));
-    const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, treeAsked, nullptr));
-    const Reply<xcb_get_property_reply_t> state(xcb_get_property_reply(connection, stateAsked, nullptr));
+    const XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, treeAsked, nullptr));
+    const XcbReply<xcb_get_property_reply_t> state(xcb_get_property_reply(connection, stateAsked, nullptr));
     if (!attributes || !tree || !state)
         return;
     // Taken: the window manager has it, minimized or not.
     if (state->type != XCB_ATOM_NONE)
         return;
-    const xcb_atom_t managers = atom(connection, "WM_S" + QByteArray::number(screenNumber(connection, tree->root)));
-    const Reply<xcb_get_selection_owner_reply_t> owner(
+    const xcb_atom_t managers = xcbAtom(connection, "WM_S" + QByteArray::number(screenNumber(connection, tree->root)));
+    const XcbReply<xcb_get_selection_owner_reply_t> owner(
         xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, managers), nullptr));
     const bool managerRuns = owner && owner->owner != XCB_NONE;
     const bool mapped = attributes->map_state != XCB_MAP_STATE_UNMAPPED;

@@ -22,6 +22,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // True while a check is to come.
+    bool watching() const { return m_timer.isActive(); }
+
     // The first check comes this long after the window is shown; each one after twice as long
     // after the one before.
     static constexpr int firstCheck = 1000;
