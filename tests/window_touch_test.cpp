@@ -214,15 +214,17 @@ TEST_F(TouchScreen, AGestureFollowsTheDeviceItBeganOn)
 // click, no glide, the rows where they were.
 TEST_F(TouchScreen, ACancelledTouchEndsWhereItIs)
 {
+    // Qt's touch device keeps the points the window system cancelled, so each case has a device of
+    // its own, kept, as Qt keeps those points, for the life of the program.
+    static QPointingDevice *const devices[] = {QTest::createTouchDevice(), QTest::createTouchDevice()};
     const struct {
         const char *what;
         int rowsUp;
         State before;
-    } cases[] = {{"pressed", 0, State::Pressed}, {"panning", 6, State::Panning}};
+        QPointingDevice *device;
+    } cases[] = {{"pressed", 0, State::Pressed, devices[0]}, {"panning", 6, State::Panning, devices[1]}};
     for (const auto &c : cases) {
-        // Qt's touch device keeps the points the window system cancelled, so each case has a device
-        // of its own.
-        QPointingDevice *const device = QTest::createTouchDevice();
+        QPointingDevice *const device = c.device;
         rows().setValue(0);
         const QPoint start = cellCentre(4, 30);
         QTest::touchEvent(window(), device).press(0, start, window());
@@ -246,6 +248,7 @@ TEST_F(TouchScreen, ACancelledTouchEndsWhereItIs)
 // and stay there.
 TEST_F(TouchScreen, EveryOtherInputEndsAGlide)
 {
+    const auto wheelOverTheHeading = [this] { turnTheWheelAt(grid().horizontalHeader()->viewport(), {20, 5}, -1); };
     const auto key = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         return [this, key, modifiers] { QTest::keyClick(&grid(), key, modifiers); };
     };
@@ -277,11 +280,7 @@ TEST_F(TouchScreen, EveryOtherInputEndsAGlide)
          },
          {}},
         {"a notch of the wheel over the rows", [this] { turnTheWheelOverTheGrid(1); }, {}},
-        {"a notch of the wheel over the heading",
-         [this] {
-             turnTheWheelAt(grid().horizontalHeader()->viewport(), {20, 5}, -1);
-         },
-         {}},
+        {"a notch of the wheel over the heading", wheelOverTheHeading, {}},
         {"a value the program sets", [this] { rows().setValue(3); }, [] { return 3; }},
         {"a resize of the grid", [this] { grid().resize(grid().width(), grid().height() - rowPitch()); }, {}},
     };
