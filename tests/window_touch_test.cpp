@@ -63,10 +63,11 @@ protected:
         }
         if (restMs > 0)
             QTest::qWait(restMs);
+        // A flick's lift too comes with nothing after it, so that its glide is seen as it sets off.
         QTest::QTouchEventSequence up = QTest::touchEvent(window(), touchScreen(), false);
         for (int id = 0; id < fingers.size(); ++id)
             up.release(id, fingers[id] + travel, window());
-        up.commit();
+        up.commit(paintBetween || restMs > 0);
     }
 
     QScrollBar &rows() const { return *grid().verticalScrollBar(); }
@@ -87,14 +88,13 @@ protected:
         return QTest::qWaitFor([&] { return pan.state() == State::Resting; }, ms);
     }
 
-    // A flick of the rows from the top, once the glide is on its way past the finger's travel.
-    ::testing::AssertionResult glidingFromTheTop(int drift = 0) const
+    // A flick of the rows from the top, caught as its glide sets off.
+    ::testing::AssertionResult glidingFromTheTop() const
     {
         rows().setValue(0);
-        flick(drift);
-        if (!QTest::qWaitFor([&] { return rows().value() > 6 || gridPan().state() != State::Gliding; }, 5000)
-            || gridPan().state() != State::Gliding)
-            return ::testing::AssertionFailure() << "no glide: the rows rest at " << rows().value();
+        flick();
+        if (gridPan().state() != State::Gliding)
+            return ::testing::AssertionFailure() << "the flick did not glide: the rows rest at " << rows().value();
         return ::testing::AssertionSuccess();
     }
 };
