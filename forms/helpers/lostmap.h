@@ -11,8 +11,11 @@ class QWidget;
 // handles it only once another event reaches it), and the window then stays unmapped, or mapped
 // without a frame, for good. A while after the program shows the window, while no window manager
 // has taken it (set its WM_STATE), the window is mapped again: through the window manager where one
-// runs, which then takes it. The checks come at longer intervals, a few times; hiding the window
-// ends them. Elsewhere than on X it does nothing.
+// runs, which then takes it. Elsewhere than on X it does nothing.
+//
+// Its life: idle until the program shows the window; then watching, with a check to come. A check
+// that finds the window taken, or the last of the checks, or the program's hiding the window makes
+// it idle again; any other check maps the window again where it needs it and stays watching.
 class LostMapGuard : public QObject
 {
     Q_OBJECT
