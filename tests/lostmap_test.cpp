@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -84,6 +85,17 @@ bool viewable(const QWidget &window)
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+// Handles the window manager's events until a condition holds, or for the window tests' time.
+bool handledUntil(LosingWindowManager &manager, const std::function<bool()> &done)
+{
+    return QTest::qWaitFor(
+        [&] {
+            manager.handleEvents();
+            return done();
+        },
+        windowShowTimeout);
+}
+
 class LostMap : public ::testing::Test
 {
 protected:
@@ -98,12 +110,7 @@ protected:
     bool showUntilExposed(LosingWindowManager &manager)
     {
         form->show();
-        return QTest::qWaitFor(
-            [&] {
-                manager.handleEvents();
-                return form->windowHandle()->isExposed();
-            },
-            windowShowTimeout);
+        return handledUntil(manager, [this] { return form->windowHandle()->isExposed(); });
     }
 
     // Handles the window manager's events until the form's guard has no check to come: it found the
@@ -111,13 +118,7 @@ protected:
     bool watchedToTheEnd(LosingWindowManager &manager)
     {
         const auto *guard = form->findChild<LostMapGuard *>(QString(), Qt::FindDirectChildrenOnly);
-        return guard
-            && QTest::qWaitFor(
-                   [&] {
-                       manager.handleEvents();
-                       return !guard->watching();
-                   },
-                   windowShowTimeout);
+        return guard && handledUntil(manager, [guard] { return !guard->watching(); });
     }
 
     std::unique_ptr<TForm1> form;
@@ -151,12 +152,7 @@ TEST_F(LostMap, AWindowMappedBeforeTheWindowManagerCameIsAskedForAgain)
     ASSERT_TRUE(exposedInTime(form.get()));
     LosingWindowManager manager(0);
     ASSERT_TRUE(manager.running()) << "another window manager runs on this display";
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            manager.handleEvents();
-            return manager.mapRequests() == 1 && viewable(*form);
-        },
-        windowShowTimeout))
+    EXPECT_TRUE(handledUntil(manager, [&] { return manager.mapRequests() == 1 && viewable(*form); }))
         << manager.mapRequests() << " requests; " << windowReport(form.get());
     ASSERT_TRUE(watchedToTheEnd(manager));
     EXPECT_EQ(manager.mapRequests(), 1);
@@ -168,13 +164,7 @@ TEST_F(LostMap, AHiddenWindowIsNotShownAgain)
     LosingWindowManager manager(1);
     ASSERT_TRUE(manager.running()) << "another window manager runs on this display";
     form->show();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            manager.handleEvents();
-            return manager.mapRequests() == 1;
-        },
-        windowShowTimeout))
-        << "the window was never asked for";
+    ASSERT_TRUE(handledUntil(manager, [&] { return manager.mapRequests() == 1; })) << "the window was never asked for";
     form->hide();
     const auto *guard = form->findChild<LostMapGuard *>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(guard, nullptr);
