@@ -34,9 +34,10 @@ class QWidget;
 //             Pressed, where lifting clicks nothing; a key, a mouse press or the wheel over the
 //             area or its scroll bars, a value the scroll bars are given by anything else, or a
 //             resize of the area: Resting, and the input then does what it does at rest.
-// A gesture follows the device it began on: another device's touches meanwhile neither move nor
-// end it, and are taken and dropped until that device lifts. A way the content cannot go, an
-// axis without range or at its end, never ends the other's pan or glide.
+// Keys, the mouse, the wheel and resizes leave a press or a pan as it is. A gesture follows the
+// device it began on: another device's touches meanwhile neither move nor end it, and are taken
+// and dropped until that device lifts. A way the content cannot go, an axis without range or at
+// its end, never ends the other's pan or glide.
 class TouchPan : public QObject
 {
     Q_OBJECT
