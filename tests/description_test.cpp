@@ -509,7 +509,8 @@ TEST(Registry, OfItsOwnLoadsAFormThatTheStandardOneCannot)
     } catch (const FormError &error) {
         EXPECT_STREQ(error.what(),
                      "TUnsignalledEventForm: cannot load :/forms/TUnsignalledEventForm.ui: Button1 has "
-                     "the unknown class TUnsignalledButton, which is none of the form's components");
+                     "the unknown class TUnsignalledButton, which is none of the form's components: they are "
+                     "TBitBtn, TButton, TLabel and TStringGrid");
     }
 }
 
@@ -575,9 +576,21 @@ TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
         const char *message;
     };
     const Case cases[] = {
-        {"a missing handler", [] { TForm::create<TMisspeltHandlerForm>(standardComponents()); },
+        {"a misspelt handler", [] { TForm::create<TMisspeltHandlerForm>(standardComponents()); },
          "TMisspeltHandlerForm: Button1.OnClick names the handler Button1Klick, which TMisspeltHandlerForm does not "
-         "have as an invokable method: a handler is declared as Q_INVOKABLE void Button1Klick(TObject *Sender);"},
+         "have: did you mean Button1Click?"},
+        {"a handler among overloads of none of its signature",
+         [] { TForm::create<TOverloadForm>(standardComponents()); },
+         "TOverloadForm: Button1.OnClick names the handler Button1Click, which TOverloadForm has as void "
+         "Button1Click() "
+         "and void Button1Click(int), where a handler is declared as Q_INVOKABLE void Button1Click(TObject *Sender);"},
+        {"a field that cannot be written", [] { TForm::create<TReadOnlyFieldForm>(standardComponents()); },
+         "TReadOnlyFieldForm: field Button1 cannot be written, where loading sets it to its control: it is declared "
+         "as Q_PROPERTY(TButton *Button1 MEMBER Button1) with the member TButton *Button1 = nullptr;"},
+        {"a field of another class than its control's",
+         [] { TForm::create<TOtherFieldClassForm>(standardComponents()); },
+         "TOtherFieldClassForm: field Button1 is of the class TLabel*, which its control, a TButton, is not: it is "
+         "declared as Q_PROPERTY(TButton *Button1 MEMBER Button1) with the member TButton *Button1 = nullptr;"},
         {"a handler that the meta-object cannot call",
          [] { TForm::create<TUninvokableHandlerForm>(standardComponents()); },
          "TUninvokableHandlerForm: Button1.OnClick names the handler Button1Click, which TUninvokableHandlerForm does "
@@ -595,20 +608,20 @@ TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
          "compiled in as"},
         {"a misspelt class", [] { TForm::create<TMisspeltClassForm>(standardComponents()); },
          "TMisspeltClassForm: cannot load :/forms/TMisspeltClassForm.ui: Button1 has the unknown class TButon, which "
-         "is none of the form's "
-         "components"},
+         "is none of the form's components: did you mean TButton?"},
         {"a class that is no component", [] { TForm::create<TForeignClassForm>(standardComponents()); },
          "TForeignClassForm: cannot load :/forms/TForeignClassForm.ui: Edit1 has the unknown class TEdit, which is "
-         "none of the form's "
-         "components"},
+         "none of the form's components: they are TBitBtn, TButton, TLabel and TStringGrid"},
         {"a misspelt event", [] { TForm::create<TMisspeltEventForm>(standardComponents()); },
-         "TMisspeltEventForm: cannot load :/forms/TMisspeltEventForm.ui: Button1.OnClik is no property of TButton"},
+         "TMisspeltEventForm: cannot load :/forms/TMisspeltEventForm.ui: Button1.OnClik is no property of TButton: "
+         "did you mean OnClick?"},
         {"a misspelt setting", [] { TForm::create<TMisspeltSettingForm>(standardComponents()); },
          "TMisspeltSettingForm: cannot load :/forms/TMisspeltSettingForm.ui: StringGrid1.DefaultRowHieght is no "
-         "property of TStringGrid"},
+         "property of TStringGrid: did you mean DefaultRowHeight?"},
         {"a misspelt property of the form", [] { TForm::create<TMisspeltCaptionForm>(standardComponents()); },
          "TMisspeltCaptionForm: cannot load :/forms/TMisspeltCaptionForm.ui: Form1.Captoin is no property of "
-         "TMisspeltCaptionForm"},
+         "TMisspeltCaptionForm: it publishes geometry, windowTitle, accessibleName, accessibleDescription, font, "
+         "FontHeight, Left, Top, PixelsPerInch, TextHeight and OnCreate"},
         {"an unknown enumerator", [] { TForm::create<TUnknownEnumeratorForm>(standardComponents()); },
          "TUnknownEnumeratorForm: cannot load :/forms/TUnknownEnumeratorForm.ui: BitBtn1.Kind has the value "
          "TBitBtn::bkClos, which TBitBtn::Kind does not have"},
@@ -797,7 +810,7 @@ TEST(Description, IsReadAsQtsBuilderReadsIt)
         {"a root element in capitals", inCapitals, nullptr, nullptr},
         {"a root element in capitals with a misspelt event",
          {inCapitals[0], inCapitals[1], {"\"OnClick\"", "\"OnClik\""}},
-         "Button1.OnClik is no property of TButton",
+         "Button1.OnClik is no property of TButton: did you mean OnClick?",
          nullptr},
         {"a set element in capitals",
          {{"<set>TStringGrid::goFixedVertLine|", "<Set>TStringGrid::goRowSelect|TStringGrid::goFixedVertLine|"},
@@ -834,7 +847,21 @@ TEST(Description, IsReadAsQtsBuilderReadsIt)
          nullptr},
         {"a dynamic property",
          {{"\"OnCreate\"", "\"_q_zOrder\""}},
-         "Form1._q_zOrder is no property of TForm1",
+         "Form1._q_zOrder is no property of TForm1: it publishes geometry, windowTitle, accessibleName, "
+         "accessibleDescription, font, FontHeight, Left, Top, PixelsPerInch, TextHeight and OnCreate",
+         nullptr},
+        {"a value over two lines, named in one",
+         {{"<number>67</number>", "<number>6&#10;7</number>"}},
+         "StringGrid1.RowCount has the value 6\\n7, which is no whole number of <number>",
+         nullptr},
+        {"a control without a class",
+         {{"<widget class=\"TButton\" name=\"Button1\">", "<widget name=\"Button1\">"}},
+         "Button1 has no class, where a control names its component: the form's components are TBitBtn, TButton, "
+         "TLabel and TStringGrid",
+         nullptr},
+        {"a form without a name",
+         {{"<widget class=\"TForm1\" name=\"Form1\">", "<widget class=\"TForm1\">"}},
+         "the form's <widget> of class TForm1 has no name",
          nullptr},
         {"an unknown attribute",
          {{"\"Top\" stdset=", "\"Top\" std="}},

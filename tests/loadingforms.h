@@ -50,9 +50,6 @@ inline const ComponentRegistry &testComponents()
 inline QList<QWidget *> buildDescription(TForm &form, const QByteArray &text,
                                          const ComponentRegistry &components = testComponents())
 {
-    const Description description(text, *form.metaObject(), [&](const QString &className) {
-        const ComponentRegistry::Component *component = components.find(className);
-        return component ? component->meta : nullptr;
-    });
+    const Description description(text, *form.metaObject(), components.classes());
     return buildForm(&form, form.clientArea()->widget(), description, components);
 }

@@ -2,6 +2,8 @@
 
 #include "standardcomponents.h"
 
+#include <QCloseEvent>
+
 #include <stdexcept>
 
 void TMisspeltHandlerForm::Button1Click(TObject * /*Sender*/)
@@ -47,6 +49,54 @@ void THandlerFailureForm::Button2Click(TObject * /*Sender*/)
 void THandlerFailureForm::Button3Click(TObject * /*Sender*/)
 {
     ++clicks;
+}
+
+TLifeForm *LifeForm = nullptr;
+
+void TLifeForm::FormCreate(TObject * /*Sender*/)
+{
+    lifeInOnCreate = life();
+    referenceInOnCreate = LifeForm == this;
+    if (onCreate)
+        onCreate(*this);
+}
+
+void TLifeForm::Button1Click()
+{
+    ++overloadCalls;
+}
+
+void TLifeForm::Button1Click(TObject * /*Sender*/)
+{
+    if (onClick)
+        onClick(*this);
+}
+
+void TLifeForm::closeEvent(QCloseEvent *event)
+{
+    if (refusesClose)
+        event->ignore();
+    else
+        TForm::closeEvent(event);
+}
+
+void TLifeForm::showEvent(QShowEvent *event)
+{
+    ++shows;
+    TForm::showEvent(event);
+}
+
+void TPressForm::Button1Click(TObject * /*Sender*/)
+{
+    ++clicks;
+}
+
+void TOverloadForm::Button1Click()
+{
+}
+
+void TOverloadForm::Button1Click(int /*times*/)
+{
 }
 
 #include "moc_testforms.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

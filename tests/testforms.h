@@ -7,6 +7,8 @@
 #include "tobject.h"
 #include "tstringgrid.h"
 
+#include <functional>
+
 // Forms whose descriptions do not fit them, each in its own way.
 
 // Its button names a handler the class does not have.
@@ -408,4 +410,95 @@ class TRepeatedPublication : public TLabel
 
 public:
     using TLabel::TLabel;
+};
+
+// Does in its OnCreate, in its button's click and on a close what a test gives it, and keeps
+// what its OnCreate found. Beside its handler it has an overload of the handler's name, and a
+// field of its own that is no control's.
+class TLifeForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TButton *Button1 MEMBER Button1)
+    Q_PROPERTY(QObject *Model MEMBER Model)
+
+public:
+    using TForm::TForm;
+    TButton *Button1 = nullptr;
+    QObject *Model = nullptr;
+
+    static inline std::function<void(TLifeForm &)> onCreate;
+    static inline std::function<void(TLifeForm &)> onClick;
+    bool refusesClose = false;
+    Life lifeInOnCreate = Life::Loading;
+    bool referenceInOnCreate = false;
+    int shows = 0;
+    int overloadCalls = 0;
+
+    Q_INVOKABLE void FormCreate(TObject *Sender);
+    Q_INVOKABLE void Button1Click();
+    Q_INVOKABLE void Button1Click(TObject *Sender);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+};
+
+extern TLifeForm *LifeForm;
+
+// Names a signal of its own for the click that its base class raises on clicked().
+class TPressButton : public TButton
+{
+    Q_OBJECT
+    Q_CLASSINFO("OnClick", "pressed()")
+
+public:
+    using TButton::TButton;
+};
+
+// Counts its button's clicks.
+class TPressForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TPressButton *Button1 MEMBER Button1)
+
+public:
+    using TForm::TForm;
+    TPressButton *Button1 = nullptr;
+    int clicks = 0;
+    Q_INVOKABLE void Button1Click(TObject *Sender);
+};
+
+// Its field of a control cannot be written.
+class TReadOnlyFieldForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TButton *Button1 READ button1)
+
+public:
+    using TForm::TForm;
+    TButton *button1() const { return nullptr; }
+};
+
+// Its field is of another class than its control.
+class TOtherFieldClassForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TLabel *Button1 MEMBER Button1)
+
+public:
+    using TForm::TForm;
+    TLabel *Button1 = nullptr;
+};
+
+// Its handler has overloads, none of the handler's signature.
+class TOverloadForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TButton *Button1 MEMBER Button1)
+
+public:
+    using TForm::TForm;
+    TButton *Button1 = nullptr;
+    Q_INVOKABLE void Button1Click();
+    Q_INVOKABLE void Button1Click(int times);
 };

@@ -174,8 +174,7 @@ TEST(HandlerFailure, ShowsItsMessageAndTheProgramGoesOn)
     } failures[] = {
         {"a form whose description does not fit it", form->Button1,
          u"TMisspeltClassForm: cannot load :/forms/TMisspeltClassForm.ui: Button1 has the unknown class TButon, which "
-         u"is "
-         u"none of the form's components."_s},
+         u"is none of the form's components: did you mean TButton?"_s},
         {"a standard exception", form->Button2, u"Die Tabelle ist voll."_s},
     };
     for (const auto &failure : failures) {

@@ -119,7 +119,8 @@ TApplication::~TApplication()
     if (!m_application)
         return;
     const ExitDeadline deadline(std::chrono::milliseconds(closeTimeout), m_status, m_programName);
-    m_forms.clear();
+    for (const QPointer<TForm> &form : std::exchange(m_forms, {}))
+        delete form.data();
     m_application.reset();
 }
 
@@ -159,10 +160,12 @@ int TApplication::run()
         m_status = EXIT_FAILURE;
         return m_status;
     }
-    if (m_forms.empty())
-        return EXIT_SUCCESS;
+    // A main form that closed or destroyed itself in its OnCreate is never shown.
     TForm *main = mainForm();
+    if (!main || main->life() == TForm::Life::Closed)
+        return EXIT_SUCCESS;
     QObject::connect(main, &TForm::closed, m_application.get(), &QCoreApplication::quit);
+    QObject::connect(main, &QObject::destroyed, m_application.get(), &QCoreApplication::quit);
     main->show();
     // Without a window manager nothing else gives the window the keyboard.
     main->activateWindow();
@@ -178,16 +181,23 @@ QString TApplication::title() const
 
 TForm *TApplication::mainForm() const
 {
-    return m_forms.empty() ? nullptr : m_forms.front().get();
+    return m_forms.empty() ? nullptr : m_forms.front().data();
 }
 
 void TApplication::adopt(std::unique_ptr<TForm> form)
 {
-    m_forms.push_back(std::move(form));
+    // The first form created is the main one, even where it destroyed itself in its OnCreate.
+    if (!m_created || form)
+        m_forms.emplace_back(form.release());
+    m_created = true;
 }
 
 void TApplication::fail(const QString &message)
 {
     m_failed = true;
     std::fprintf(stderr, "%s: %s\n", qPrintable(m_programName), qPrintable(message));
+    std::fflush(stderr);
+    // Shown as well, for a program started from the desktop's menu has no standard error to read.
+    if (m_application)
+        HandlerFailure::show(nullptr, message);
 }

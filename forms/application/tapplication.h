@@ -4,6 +4,7 @@
 #include "formerror.h"
 #include "tform.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <cstdlib>
@@ -15,7 +16,12 @@ class QApplication;
 // The program's application object: it opens the connection to the window system, owns the
 // forms and the components they are built of, the standard ones and those the program adds,
 // shows what a handler throws in a message box titled with its title, and runs the event loop
-// until the main form, the first one created, closes. The program takes no command line. Once
+// until the main form, the first one created, closes. The program takes no command line.
+//
+// It owns each form it creates until the form is destroyed, however that comes: by the form's
+// own Qt::WA_DeleteOnClose, deleteLater() or delete, or by the application's end. run() shows
+// the main form, unless that closed or destroyed itself in its OnCreate, when the program ends
+// with status 0 at once; it ends the program once the main form closes or is destroyed. Once
 // run() has returned, the forms and the connection to the window system close within
 // closeTimeout, or the process ends then with run()'s status, without what else runs at exit:
 // Qt 6.4's Wayland client can wait for good for its event thread as it disconnects.
@@ -34,15 +40,14 @@ public:
     // adds before it creates its forms.
     ComponentRegistry &components() { return m_components; }
 
-    // A form that cannot be built is reported, and run() then ends at once.
+    // Sets the reference before the form's OnCreate runs. A form that cannot be built is
+    // reported on standard error and in a message box, and run() then ends at once with status 1.
     template <class Form> void createForm(Form *&reference)
     {
         if (m_failed)
             return;
         try {
-            auto form = TForm::create<Form>(m_components);
-            reference = form.get();
-            adopt(std::move(form));
+            adopt(TForm::create<Form>(m_components, reference));
         } catch (const FormError &error) {
             fail(QString::fromUtf8(error.what()));
         }
@@ -54,6 +59,7 @@ public:
 
     // The program file's name up to its first dot, every letter after the first in lower case.
     QString title() const;
+    // Null once the main form is destroyed.
     TForm *mainForm() const;
 
 private:
@@ -65,8 +71,9 @@ private:
     QString m_programName;
     ComponentRegistry m_components;
     std::unique_ptr<QApplication> m_application;
-    // After the application, so that the forms go before it.
-    std::vector<std::unique_ptr<TForm>> m_forms;
+    // Those not destroyed yet, the main form first, held until the application ends.
+    std::vector<QPointer<TForm>> m_forms;
+    bool m_created = false;
     bool m_failed = false;
     int m_status = EXIT_SUCCESS;
 };

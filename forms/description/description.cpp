@@ -1,6 +1,7 @@
 #include "description.h"
 
 #include "formerror.h"
+#include "nearestname.h"
 #include "values.h"
 #include "xmlelement.h"
 
@@ -178,6 +179,9 @@ private:
     {
         const bool ofTheForm = widget.attribute(u"class") == QLatin1StringView(m_form.className());
         Description::Control form = readWidget(widget, ofTheForm ? &m_form : nullptr);
+        if (form.className.isEmpty())
+            throw FormError(u"the description's form %1 has no class, where it is of class %2"_s.arg(
+                form.name, QLatin1StringView(m_form.className())));
         if (!form.meta)
             throw FormError(u"the description's form %1 is of class %2, not %3"_s.arg(
                 form.name, form.className, QLatin1StringView(m_form.className())));
@@ -194,10 +198,13 @@ private:
 
     void readControl(const XmlElement &widget)
     {
-        Description::Control control = readWidget(widget, m_components(widget.attribute(u"class")));
+        Description::Control control = readWidget(widget, component(widget.attribute(u"class")));
+        if (control.className.isEmpty())
+            throw FormError(u"%1 has no class, where a control names its component: %2"_s.arg(
+                control.name, meantOrThere({}, componentNames(), u"the form's components are"_s)));
         if (!control.meta)
-            throw FormError(u"%1 has the unknown class %2, which is none of the form's components"_s.arg(
-                control.name, control.className));
+            throw FormError(u"%1 has the unknown class %2, which is none of the form's components: %3"_s.arg(
+                control.name, control.className, meantOrThere(control.className, componentNames(), u"they are"_s)));
         if (control.name == m_description.m_form.name
             || std::ranges::find(m_description.m_controls, control.name, &Description::Control::name)
                 != m_description.m_controls.cend())
@@ -221,7 +228,8 @@ private:
         if (!meta)
             return control;
         if (control.name.isEmpty())
-            throw FormError(u"a control of class %1 has no name"_s.arg(control.className));
+            throw FormError(meta == &m_form ? u"the form's <widget> of class %1 has no name"_s.arg(control.className)
+                                            : u"a control of class %1 has no name"_s.arg(control.className));
         // Each control has a field of its name in the form's class.
         static const QRegularExpression identifier(u"^[A-Za-z_][A-Za-z0-9_]*$"_s);
         if (!identifier.match(control.name).hasMatch())
@@ -237,11 +245,12 @@ private:
             const QString where = control.name + u'.' + name;
             const auto found = std::ranges::find(published, name.toLatin1(), &PublishedProperty::name);
             if (found == published.cend()) {
-                if (meta->indexOfProperty(name.toLatin1().constData()) < 0)
-                    throw FormError(u"%1 is no property of %2"_s.arg(where, control.className));
                 QStringList names;
                 for (const PublishedProperty &property : published)
                     names.append(QLatin1StringView(property.name));
+                if (meta->indexOfProperty(name.toLatin1().constData()) < 0)
+                    throw FormError(u"%1 is no property of %2: %3"_s.arg(where, control.className,
+                                                                         meantOrThere(name, names, u"it publishes"_s)));
                 throw FormError(u"%1 is a property that %2 does not take from a description; it takes %3"_s.arg(
                     where, control.className, names.join(u", "_s)));
             }
@@ -311,8 +320,7 @@ private:
         }
         if (className.isEmpty())
             throw FormError(u"a <customwidget> of the description names no <class>"_s);
-        const QMetaObject *meta =
-            className == QLatin1StringView(m_form.className()) ? &m_form : m_components(className);
+        const QMetaObject *meta = className == QLatin1StringView(m_form.className()) ? &m_form : component(className);
         if (!meta)
             throw FormError(u"the custom widget %1 is neither the form nor a component"_s.arg(className));
         if (!extends.isEmpty() && !derivesFrom(meta, extends))
@@ -344,6 +352,22 @@ private:
                 throw FormError(
                     u"the description's stacking order names %1, which is no control of the form"_s.arg(name));
         }
+    }
+
+    const QMetaObject *component(const QString &className) const
+    {
+        const auto found = std::ranges::find_if(
+            m_components, [&](const QMetaObject *meta) { return QLatin1StringView(meta->className()) == className; });
+        return found == m_components.cend() ? nullptr : *found;
+    }
+
+    QStringList componentNames() const
+    {
+        QStringList names;
+        for (const QMetaObject *meta : m_components)
+            names.append(QLatin1StringView(meta->className()));
+        names.sort();
+        return names;
     }
 
     Description &m_description;

@@ -8,8 +8,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <functional>
-
 struct QMetaObject;
 struct XmlElement;
 
@@ -39,8 +37,8 @@ public:
         QString name;
         QList<Property> properties;
     };
-    // The meta-object of a component class a description may name, or null.
-    using Components = std::function<const QMetaObject *(const QString &className)>;
+    // The component classes a description may name.
+    using Components = QList<const QMetaObject *>;
 
     // Throws FormError, naming the control, the property or the element, and the value at fault.
     Description(const QByteArray &text, const QMetaObject &form, const Components &components);

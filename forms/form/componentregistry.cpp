@@ -4,6 +4,8 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 void ComponentRegistry::add(const QMetaObject &meta, Factory make)
@@ -17,6 +19,19 @@ const ComponentRegistry::Component *ComponentRegistry::find(const QString &class
 {
     const auto found = m_components.find(className);
     return found == m_components.cend() ? nullptr : &found->second;
+}
+
+QList<const QMetaObject *> ComponentRegistry::classes() const
+{
+    QList<const QMetaObject *> metas;
+    for (const auto &[name, component] : m_components)
+        metas.append(component.meta);
+    return metas;
+}
+
+bool ComponentRegistry::holdsControlsOf(const QMetaObject &fieldClass) const
+{
+    return std::ranges::any_of(m_components, [&](const auto &entry) { return fieldClass.inherits(entry.second.meta); });
 }
 
 #include "moc_componentregistry.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

@@ -3,6 +3,7 @@
 #include "handlerfailure.h"
 #include "tobject.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <exception>
@@ -16,21 +17,26 @@ EventBinding::EventBinding(QObject *control, QWidget *form, const QMetaMethod &h
 {
 }
 
-void EventBinding::call(QWidget *form, const QMetaMethod &handler, QObject *sender)
+bool EventBinding::call(QWidget *form, const QMetaMethod &handler, QObject *sender)
 {
+    // A handler may destroy its form, and throw after it.
+    const QPointer<QWidget> alive(form);
     try {
         handler.invoke(form, Qt::DirectConnection, Q_ARG(TObject *, sender));
     } catch (const std::exception &error) {
-        HandlerFailure::show(form, QString::fromUtf8(error.what()));
+        HandlerFailure::show(alive, QString::fromUtf8(error.what()));
     } catch (...) {
         HandlerFailure::show(
-            form, u"%1 ended with an exception of no known kind"_s.arg(QLatin1StringView(handler.methodSignature())));
+            alive, u"%1 ended with an exception of no known kind"_s.arg(QLatin1StringView(handler.methodSignature())));
     }
+    return !alive.isNull();
 }
 
 void EventBinding::fire()
 {
-    call(m_form, m_handler, parent());
+    // The handler may destroy the form, and with it this binding.
+    const QMetaMethod handler = m_handler;
+    call(m_form, handler, parent());
 }
 
 #include "moc_eventbinding.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

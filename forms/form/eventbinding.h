@@ -15,8 +15,9 @@ public:
     EventBinding(QObject *control, QWidget *form, const QMetaMethod &handler);
 
     // Calls a handler of the form. What the handler throws ends it, not the program: the message
-    // is shown over the form (HandlerFailure), and the program goes on.
-    static void call(QWidget *form, const QMetaMethod &handler, QObject *sender);
+    // is shown over the form (HandlerFailure), and the program goes on. Returns whether the form
+    // outlived its handler, which may destroy it.
+    static bool call(QWidget *form, const QMetaMethod &handler, QObject *sender);
 
 public slots:
     void fire();

@@ -8,6 +8,7 @@
 #include "formerror.h"
 #include "lostmap.h"
 #include "muldiv.h"
+#include "nearestname.h"
 #include "placement.h"
 #include "scaledcontrol.h"
 #include "tobject.h"
@@ -71,16 +72,13 @@ void TForm::load(const ComponentRegistry &components)
         throw FormError(u"%1: no form description %2, the resource its description is compiled in as"_s.arg(
             className, descriptionPath()));
     try {
-        const Description description(file.readAll(), *metaObject(), [&](const QString &controlClass) {
-            const ComponentRegistry::Component *component = components.find(controlClass);
-            return component ? component->meta : nullptr;
-        });
+        const Description description(file.readAll(), *metaObject(), components.classes());
         m_controls = buildForm(this, m_clientArea->widget(), description, components);
     } catch (const FormError &error) {
         throw FormError(u"%1: cannot load %2: %3"_s.arg(className, descriptionPath(), QString::fromUtf8(error.what())));
     }
     m_outerSize = size();
-    bindFields();
+    bindFields(components);
     bindEvents();
     // The screen at the stored place is the one the form is scaled for and placed on.
     if (QScreen *atPlace = QGuiApplication::screenAt(QPoint(m_left, m_top)))
@@ -89,8 +87,19 @@ void TForm::load(const ComponentRegistry &components)
     scaleToScreen();
     fitClientAreaToControls();
     placeOnScreen();
+    // Found now, so that a handler that is missing fails the loading.
     if (!m_onCreate.isEmpty())
-        EventBinding::call(this, handler(m_onCreate, this, "OnCreate"), this);
+        m_onCreateHandler = handler(m_onCreate, this, u"OnCreate"_s);
+}
+
+bool TForm::runOnCreate()
+{
+    m_life = Life::Creating;
+    if (m_onCreateHandler.isValid() && !EventBinding::call(this, m_onCreateHandler, this))
+        return false;
+    if (m_life == Life::Creating)
+        m_life = isVisible() ? Life::Shown : Life::Hidden;
+    return true;
 }
 
 void TForm::fitClientAreaToControls()
@@ -102,7 +111,7 @@ void TForm::fitClientAreaToControls()
     m_clientArea->widget()->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 }
 
-void TForm::bindFields()
+void TForm::bindFields(const ComponentRegistry &components)
 {
     // Each control has a field of its name, of its class or one it derives from.
     const QMetaObject *meta = metaObject();
@@ -111,18 +120,29 @@ void TForm::bindFields()
         const QString name = control->objectName();
         const QMetaProperty field = meta->property(meta->indexOfProperty(name.toLatin1().constData()));
         const QString controlClass = QLatin1StringView(control->metaObject()->className());
+        const QString declaration =
+            u"Q_PROPERTY(%1 *%2 MEMBER %2) with the member %1 *%2 = nullptr;"_s.arg(controlClass, name);
         if (!field.isValid() || field.propertyIndex() < TForm::staticMetaObject.propertyCount()
             || !(field.metaType().flags() & QMetaType::PointerToQObject))
-            throw FormError(u"%1: %2 has no field in %1, which declares it as Q_PROPERTY(%3 *%2 MEMBER %2) with "
-                            "the member %3 *%2 = nullptr;"_s.arg(className, name, controlClass));
+            throw FormError(u"%1: %2 has no field in %1, which declares it as %3"_s.arg(className, name, declaration));
+        const QMetaObject *fieldClass = field.metaType().metaObject();
+        if (!fieldClass || !control->metaObject()->inherits(fieldClass))
+            throw FormError(
+                u"%1: field %2 is of the class %3, which its control, a %4, is not: it is declared as %5"_s.arg(
+                    className, name, QLatin1StringView(field.metaType().name()), controlClass, declaration));
+        if (!field.isWritable())
+            throw FormError(
+                u"%1: field %2 cannot be written, where loading sets it to its control: it is declared as %3"_s.arg(
+                    className, name, declaration));
         if (!field.write(this, QVariant::fromValue(control)))
-            throw FormError(u"%1: field %2 is not of the class of its control, %3"_s.arg(
-                className, QLatin1StringView(field.name()), controlClass));
+            throw FormError(u"%1: field %2 does not take its control, a %3"_s.arg(className, name, controlClass));
     }
-    // And every control field the form class declares has its control.
+    // And every field of a control class that the form class declares has its control.
     for (int i = TForm::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
         const QMetaProperty field = meta->property(i);
-        if (!(field.metaType().flags() & QMetaType::PointerToQObject))
+        const QMetaObject *fieldClass = field.metaType().metaObject();
+        if (!(field.metaType().flags() & QMetaType::PointerToQObject) || !fieldClass
+            || !components.holdsControlsOf(*fieldClass))
             continue;
         if (std::ranges::none_of(m_controls, [&](const QWidget *control) {
                 return control->objectName() == QLatin1StringView(field.name());
@@ -138,15 +158,17 @@ void TForm::bindEvents()
     for (QWidget *control : std::as_const(m_controls)) {
         const QMetaObject *meta = control->metaObject();
         QStringList events;
-        for (int i = 0; i < meta->classInfoCount(); ++i) {
+        // A subclass's entry for an event comes after its base class's, and replaces it.
+        for (int i = meta->classInfoCount() - 1; i >= 0; --i) {
             const QMetaClassInfo eventInfo = meta->classInfo(i);
-            if (!QByteArrayView(eventInfo.name()).startsWith("On"))
+            const QString eventName = QLatin1StringView(eventInfo.name());
+            if (!eventName.startsWith(u"On"_s) || events.contains(eventName))
                 continue;
-            events.append(QLatin1StringView(eventInfo.name()));
+            events.append(eventName);
             const QString handlerName = control->property(eventInfo.name()).toString();
             if (handlerName.isEmpty())
                 continue;
-            const QMetaMethod target = handler(handlerName, control, eventInfo.name());
+            const QMetaMethod target = handler(handlerName, control, eventName);
             const int signal = meta->indexOfSignal(QMetaObject::normalizedSignature(eventInfo.value()).constData());
             if (signal < 0)
                 throw FormError(u"%1: %2.%3 is raised by the signal %4, which %5 does not have"_s.arg(
@@ -170,28 +192,41 @@ void TForm::bindEvents()
     }
 }
 
-QMetaMethod TForm::handler(const QString &name, const QObject *control, const char *eventName) const
+QMetaMethod TForm::handler(const QString &name, const QObject *control, const QString &eventName) const
 {
-    // A handler is a method of the form class that the meta-object can call, of one signature.
+    // A handler is a method of the form class that the meta-object can call, of one signature,
+    // among any others of its name.
     const QMetaObject *meta = metaObject();
     const QString className = QLatin1StringView(meta->className());
-    const QString binding =
-        u"%1: %2.%3 names the handler %4"_s.arg(className, control->objectName(), QLatin1StringView(eventName), name);
+    const QString binding = u"%1: %2.%3 names the handler %4"_s.arg(className, control->objectName(), eventName, name);
     const QString declaration = u"Q_INVOKABLE void %1(TObject *Sender);"_s.arg(name);
+    const auto isHandler = [](const QMetaMethod &method) {
+        return method.parameterCount() == 1 && method.parameterMetaType(0) == QMetaType::fromType<TObject *>()
+            && method.returnMetaType() == QMetaType::fromType<void>() && method.methodType() != QMetaMethod::Signal;
+    };
+    QStringList named;
+    QStringList handlers;
     for (int i = TForm::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
+        if (isHandler(method) && !handlers.contains(QLatin1StringView(method.name())))
+            handlers.append(QLatin1StringView(method.name()));
         if (QLatin1StringView(method.name()) != name)
             continue;
-        if (method.parameterCount() == 1 && method.parameterMetaType(0) == QMetaType::fromType<TObject *>()
-            && method.returnMetaType() == QMetaType::fromType<void>() && method.methodType() != QMetaMethod::Signal)
+        if (isHandler(method))
             return method;
-        throw FormError(u"%1, which %2 has as %3 %4, where a handler is declared as %5"_s.arg(
-            binding, className, QLatin1StringView(method.typeName()), QLatin1StringView(method.methodSignature()),
-            declaration));
+        named.append(QLatin1StringView(method.typeName()) + u' ' + QLatin1StringView(method.methodSignature()));
     }
+    if (!named.isEmpty())
+        throw FormError(u"%1, which %2 has as %3, where a handler is declared as %4"_s.arg(
+            binding, className, named.join(u" and "_s), declaration));
+    const QString meant = nearestName(name, handlers);
+    if (!meant.isEmpty())
+        throw FormError(u"%1, which %2 does not have: did you mean %3?"_s.arg(binding, className, meant));
     // A member function that is not declared Q_INVOKABLE is unknown to the meta-object.
-    throw FormError(u"%1, which %2 does not have as an invokable method: a handler is declared as %3"_s.arg(
-        binding, className, declaration));
+    const QString there =
+        handlers.isEmpty() ? QString() : u"; %1"_s.arg(meantOrThere({}, handlers, u"its handlers are"_s));
+    throw FormError(u"%1, which %2 does not have as an invokable method: a handler is declared as %3%4"_s.arg(
+        binding, className, declaration, there));
 }
 
 void TForm::fontsInPixels()
@@ -285,9 +320,13 @@ bool TForm::event(QEvent *event)
     // The focused control shows its focus from the start, not only once Tab has moved it; Qt
     // forgets any keyboard focus change when it shows a window.
     if (event->type() == QEvent::Show) {
+        if (m_life != Life::Loading && m_life != Life::Creating)
+            m_life = Life::Shown;
         setAttribute(Qt::WA_KeyboardFocusChange);
         focusFirstControl();
     }
+    if (event->type() == QEvent::Hide && m_life == Life::Shown)
+        m_life = Life::Hidden;
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
         fitFrame();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
@@ -302,8 +341,11 @@ bool TForm::event(QEvent *event)
 void TForm::closeEvent(QCloseEvent *event)
 {
     WithFontHeight<QWidget>::closeEvent(event);
-    if (event->isAccepted())
-        emit closed();
+    if (!event->isAccepted())
+        return;
+    if (m_life != Life::Loading)
+        m_life = Life::Closed;
+    emit closed();
 }
 
 #include "moc_tform.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fontheight.h"
+#include "tobject.h"
 
 #include <QList>
 #include <QMetaMethod>
@@ -13,19 +14,36 @@ class Description;
 class QScrollArea;
 
 // A window built from its description, the Qt Designer file ":/forms/<class>.ui"
-// of the concrete form class. Loading creates the controls (buildForm), sets the form's
-// control fields and binds the controls' events to the form's handlers by name, scales
-// everything to the screen and then calls the OnCreate handler. The description's geometry is
-// the outer rectangle, frame included; its Left and Top give the place on the screen, kept
-// wherever the screen's available area holds the window there. A window larger than that
-// area is made as large as the area, and its client area, which holds the controls, scrolls
-// wherever it is smaller than they need. Under a Wayland compositor's fractional scale the
-// window keeps a size of whole device pixels.
+// of the concrete form class. The description's geometry is the outer rectangle, frame included;
+// its Left and Top give the place on the screen, kept wherever the screen's available area holds
+// the window there. A window larger than that area is made as large as the area, and its client
+// area, which holds the controls, scrolls wherever it is smaller than they need. Under a Wayland
+// compositor's fractional scale the window keeps a size of whole device pixels.
 //
-// A form class declares a field for each control of its description, named as the control,
-// and a handler for each event its description binds:
+// A form class declares a field for each control of its description, named as the control, and
+// a handler for each event its description binds:
 //   Q_PROPERTY(TButton *Button1 MEMBER Button1)     with the member  TButton *Button1 = nullptr;
 //   Q_INVOKABLE void Button1Click(TObject *Sender);
+// A field whose class is no component's (a QObject *, say) is the form's own, which loading
+// leaves alone.
+//
+// A form's life, life():
+//   Loading   create() builds the controls (buildForm), sets the control fields, binds each
+//             event of a control to its handler, scales the form to the screen and places it.
+//             A fault throws FormError, and the form is destroyed.
+//   Creating  the form's reference is set, then the OnCreate handler runs. What it throws is
+//             shown as a handler's failure is (EventBinding), and the form goes on.
+//   Hidden    created, or hidden again; show() makes it Shown.
+//   Shown     on the screen; hide() makes it Hidden, a close that is accepted Closed.
+//   Closed    closed, from any state from Creating on; show() makes it Shown again.
+// A form may be destroyed in any state from Creating on, itself too (Qt::WA_DeleteOnClose,
+// deleteLater(), delete); what owns it learns so from QObject::destroyed.
+//
+// An event's way: a control class names each of its events with the signal that raises it,
+// Q_CLASSINFO("OnClick", "clicked()"), a subclass's entry replacing its base class's; the
+// description names the handler (OnClick: Button1Click); loading connects that signal to the
+// form's invokable method of that name that takes a TObject *, among any others of that name,
+// once for each event; the signal calls it with the control (EventBinding).
 class TForm : public WithFontHeight<QWidget>
 {
     Q_OBJECT
@@ -52,18 +70,34 @@ class TForm : public WithFontHeight<QWidget>
     Q_PROPERTY(QString OnCreate MEMBER m_onCreate)
 
 public:
+    enum class Life { Loading, Creating, Hidden, Shown, Closed };
+
     explicit TForm(QWidget *parent = nullptr);
 
-    // With the controls of the registry given. Throws FormError when the description is missing
-    // or does not fit the class.
-    template <class Form> static std::unique_ptr<Form> create(const ComponentRegistry &components)
+    // With the controls of the registry given, setting the reference before OnCreate runs.
+    // Throws FormError when the description is missing or does not fit the class. Null where
+    // the form destroyed itself in its OnCreate; a form that may destroy itself later is for an
+    // owner that watches it, as TApplication does, rather than for the pointer returned.
+    template <class Form> static std::unique_ptr<Form> create(const ComponentRegistry &components, Form *&reference)
     {
         static_assert(QtPrivate::HasQ_OBJECT_Macro<Form>::Value,
                       "a form class declares Q_OBJECT, which gives it the name of its description");
         auto form = std::make_unique<Form>();
         form->load(components);
+        reference = form.get();
+        if (!form->runOnCreate()) {
+            reference = nullptr;
+            static_cast<void>(form.release());
+        }
         return form;
     }
+    template <class Form> static std::unique_ptr<Form> create(const ComponentRegistry &components)
+    {
+        Form *reference = nullptr;
+        return create<Form>(components, reference);
+    }
+
+    Life life() const { return m_life; }
 
     QString descriptionPath() const;
 
@@ -81,22 +115,26 @@ protected:
 
 private:
     void load(const ComponentRegistry &components);
+    // Whether the form outlived its OnCreate.
+    bool runOnCreate();
     void fitClientAreaToControls();
-    void bindFields();
+    void bindFields(const ComponentRegistry &components);
     void bindEvents();
     void fontsInPixels();
     void scaleToScreen();
     void placeOnScreen();
-    QMetaMethod handler(const QString &name, const QObject *control, const char *eventName) const;
+    QMetaMethod handler(const QString &name, const QObject *control, const QString &eventName) const;
     void fitFrame();
     void keepWholeDevicePixels();
     void focusFirstControl();
 
+    Life m_life = Life::Loading;
     int m_left = 0;
     int m_top = 0;
     int m_pixelsPerInch = 96;
     int m_textHeight = 0;
     QString m_onCreate;
+    QMetaMethod m_onCreateHandler;
     QScrollArea *m_clientArea = nullptr;
     QList<QWidget *> m_controls;
     QSize m_outerSize;
