@@ -4,10 +4,30 @@
 # file that kubolan_write_rooms() writes: those alone it may include from.
 
 # The library of a room in a folder, whose headers those that link it include by name.
+# Each header of the room is compiled on its own too, with what the library links, so that a
+# header that leans on another included before it fails the build; where a build compiles its
+# targets as one unit each, these cost next to nothing, and prove nothing.
 function(kubolan_room target folder)
     target_include_directories(${target} PUBLIC ${folder})
     set_property(TARGET ${target} PROPERTY KUBOLAN_ROOM ${folder})
     set_property(GLOBAL APPEND PROPERTY KUBOLAN_ROOMS ${target})
+    get_target_property(sources ${target} SOURCES)
+    set(alone)
+    foreach(source ${sources})
+        if(source MATCHES "([^/]+)\\.h$")
+            set(unit ${CMAKE_CURRENT_BINARY_DIR}/alone/${target}/${CMAKE_MATCH_1}.cpp)
+            file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${CMAKE_MATCH_1}.h\"\n")
+            list(APPEND alone ${unit})
+        endif()
+    endforeach()
+    if(alone)
+        add_library(${target}_alone OBJECT EXCLUDE_FROM_ALL ${alone})
+        # What the library links and includes, read once the library has all of it.
+        target_link_libraries(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},LINK_LIBRARIES>)
+        target_include_directories(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+        set_target_properties(${target}_alone PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+        add_dependencies(${target} ${target}_alone)
+    endif()
 endfunction()
 
 # The rooms and Qt modules that a target links, itself or through what it links.
