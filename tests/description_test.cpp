@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QXmlStreamReader>
 
 #include <random>
 
@@ -252,24 +253,41 @@ struct Change {
     QString property;
     // Element names, written <name>, and names or texts, each named whole.
     QStringList names;
+    // The name of the element changed.
+    QString site = {};
 
     QString text() const { return u"%1 in %2.%3, naming %4"_s.arg(what, control, property, names.join(u' ')); }
 };
 
-// Whether a fault names the control and the property that a change lies in, or what it changed.
+// Whether a fault names a name whole, or an element, written <name>, in any case.
+bool namesWhole(const QString &fault, const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return false;
+    if (name.startsWith(u'<'))
+        return fault.contains(name, Qt::CaseInsensitive);
+    const QRegularExpression whole(u"(^|\\W)"_s + QRegularExpression::escape(name.trimmed()) + u"($|\\W)"_s);
+    return whole.match(fault).hasMatch();
+}
+
+// Whether a fault names the very change: the control it lies in, where it lies in one, the
+// property, where it lies in one, and what it changed there.
 bool namesChange(const QString &fault, const Change &change)
 {
-    if (!change.control.isEmpty() && !change.property.isEmpty()
-        && fault.contains(change.control + u'.' + change.property))
-        return true;
-    return std::ranges::any_of(change.names, [&](const QString &name) {
-        if (name.trimmed().isEmpty())
-            return false;
-        if (name.startsWith(u'<'))
-            return fault.contains(name, Qt::CaseInsensitive);
-        const QRegularExpression whole(u"(^|\\W)"_s + QRegularExpression::escape(name.trimmed()) + u"($|\\W)"_s);
-        return whole.match(fault).hasMatch();
-    });
+    if (!change.control.isEmpty() && !namesWhole(fault, change.control))
+        return false;
+    if (!change.property.isEmpty() && !namesWhole(fault, change.property))
+        return false;
+    // And what was changed there, which the control's or the property's element alone does not say.
+    const bool sitedInItsElement = change.site == u"widget" || change.site == u"property";
+    for (qsizetype i = 0; i < change.names.size(); ++i) {
+        const QString &name = change.names[i];
+        if ((i == 0 && sitedInItsElement) || name == change.control || name == change.property)
+            continue;
+        if (namesWhole(fault, name))
+            return true;
+    }
+    return false;
 }
 
 // An element of a description, with the control and the property it lies in.
@@ -281,9 +299,12 @@ struct Site {
 
 void collect(Element &element, QString control, QString property, QList<Site> &sites)
 {
+    // A stacking order lies in the form's element, and is the form's, as its tab order is.
     if (element.is(u"widget"))
         control = element.attribute(u"name");
-    if (element.is(u"property"))
+    if (element.is(u"zorder"))
+        control.clear();
+    if (element.is(u"property") && !control.isEmpty())
         property = element.attribute(u"name");
     sites.append({&element, control, property});
     for (Element &child : element.children)
@@ -294,6 +315,20 @@ void collect(Element &element, QString control, QString property, QList<Site> &s
 QStringList namesOf(const Element &element)
 {
     return {u'<' + element.name + u'>', element.attribute(u"name"), element.text.trimmed()};
+}
+
+bool wellFormed(const QByteArray &text)
+{
+    QXmlStreamReader xml(text);
+    while (!xml.atEnd())
+        xml.readNext();
+    return !xml.hasError();
+}
+
+// What names a value given: itself, or, where it is empty, the words for an empty one.
+QStringList namesOfValue(const QString &text)
+{
+    return text.isEmpty() ? QStringList{u"an empty value"_s, u"nothing"_s} : QStringList{text};
 }
 
 // Changes of every kind that a hand or a tool may make to a description.
@@ -311,14 +346,22 @@ public:
         collect(root, {}, {}, sites);
         const Site site = sites[pick(sites.size())];
         Element &element = *site.element;
-        Change change{.what = {}, .control = site.control, .property = site.property, .names = namesOf(element)};
+        Change change{.what = {},
+                      .control = site.control,
+                      .property = site.property,
+                      .names = namesOf(element),
+                      .site = element.name};
         switch (pick(10)) {
         case 0: // The element name in another case.
             change.what = u"the element's name in another case"_s;
             element.name = otherCase(element.name);
             break;
         case 1: // The root renamed or nested.
-            change = {.what = u"the root renamed or nested"_s, .control = {}, .property = {}, .names = {u"<ui>"_s}};
+            change = {.what = u"the root renamed or nested"_s,
+                      .control = {},
+                      .property = {},
+                      .names = {u"<ui>"_s},
+                      .site = root.name};
             if (pick(2) == 0)
                 root.name = pickOf({u"UI"_s, u"Ui"_s, u"uI"_s, u"uix"_s, u"form"_s});
             else
@@ -359,7 +402,7 @@ public:
                                        u"abc"_s,
                                        {},
                                        u"true"_s});
-            change.names.append(element.text);
+            change.names += namesOfValue(element.text);
             break;
         case 5: // An enumerator unknown, foreign or differently spelt.
             change.what = u"an enumerator unknown, foreign or differently spelt"_s;
@@ -378,12 +421,16 @@ public:
                               u"TBitBtn::Kind::"_s + bare,
                               {}});
                 element.text = keys.join(u'|');
+                change.names += namesOfValue(key);
             }
             break;
         case 6: // An element more.
             change.what = u"an element more"_s;
             if (!element.children.isEmpty() || element.text.isEmpty()) {
                 const Element extra = extraElement(element);
+                // A control more is the control the change lies in.
+                if (extra.is(u"widget") && element.is(u"widget"))
+                    change = {.what = change.what, .control = {}, .property = {}, .names = {}, .site = extra.name};
                 change.names += namesOf(extra);
                 for (const Element &inside : extra.children)
                     change.names += namesOf(inside);
@@ -865,7 +912,7 @@ TEST(Description, IsReadAsQtsBuilderReadsIt)
          nullptr},
         {"an unknown attribute",
          {{"\"Top\" stdset=", "\"Top\" std="}},
-         "Form1 has the attribute std on <property>, which forms do not support",
+         "Form1.Top has the attribute std on <property>, which forms do not support",
          "Unexpected attribute std"},
         {"a nested root", {{"<ui version", "<document><ui version"}, {"</ui>", "</ui></document>"}}, nullptr, nullptr},
         {"no root",
@@ -979,6 +1026,7 @@ TEST(Description, ThatLoadsIsBuiltAsQtsBuilderBuildsItAndOtherwiseFailsNamingThe
     Mutator mutator(random);
     int accepted = 0;
     int refused = 0;
+    int decoyPasses = 0;
     const int perForm = 500;
     for (const auto &[formClass, make] : loadingForms()) {
         const QByteArray original = descriptionOf(formClass);
@@ -1009,16 +1057,27 @@ TEST(Description, ThatLoadsIsBuiltAsQtsBuilderBuildsItAndOtherwiseFailsNamingThe
                 QStringList made;
                 for (const Change &change : changes)
                     made.append(change.text());
-                EXPECT_TRUE(std::ranges::any_of(changes, [&](const Change &c) { return namesChange(fault, c); }))
+                // A text of the usual names, which a check that holds a message to no change lets through.
+                static const QString decoy = u"<property> <widget> Form1 Label1 Button1 StringGrid1 BitBtn1 BitBtn2"_s;
+                if (std::ranges::any_of(changes, [&](const Change &c) { return namesChange(decoy, c); }))
+                    ++decoyPasses;
+                // XML that is not well-formed is named by its line and column, as Qt's reader finds it.
+                const bool xmlFault = fault.startsWith(u"the description is no well-formed XML"_s);
+                EXPECT_TRUE(xmlFault
+                                ? !wellFormed(text)
+                                : std::ranges::any_of(changes, [&](const Change &c) { return namesChange(fault, c); }))
                     << fault.toStdString() << "\nafter " << made.join(u"; "_s).toStdString() << "\n"
                     << text.toStdString();
             }
         }
     }
-    std::printf("%d descriptions: %d loaded, %d refused\n", accepted + refused, accepted, refused);
+    std::printf("%d descriptions: %d loaded, %d refused, of which a text of the usual names passes for %d\n",
+                accepted + refused, accepted, refused, decoyPasses);
     std::printf("where the layer departs from Qt's builder: %s\n", qPrintable(departures().join(u"; "_s)));
     EXPECT_GT(accepted, 0);
     EXPECT_GT(refused, 0);
+    // It passes only where what was changed is itself a control or a control's name.
+    EXPECT_LT(decoyPasses * 5, refused) << "the check takes a text of the usual names for naming the change";
 }
 
 int main(int argc, char **argv)

@@ -240,9 +240,9 @@ private:
         for (const XmlElement &element : widget.children) {
             if (!element.is(u"property"))
                 continue;
-            element.allowAttributes(control.name, {u"name", u"stdset"});
             const QString name = element.attribute(u"name");
             const QString where = control.name + u'.' + name;
+            element.allowAttributes(name.isEmpty() ? control.name : where, {u"name", u"stdset"});
             const auto found = std::ranges::find(published, name.toLatin1(), &PublishedProperty::name);
             if (found == published.cend()) {
                 QStringList names;
@@ -258,9 +258,11 @@ private:
             if (std::ranges::find(given, order, &std::pair<qsizetype, Description::Property>::first) != given.cend())
                 throw FormError(u"%1 is given twice"_s.arg(where));
             if (element.children.isEmpty())
-                throw FormError(u"%1 has no value"_s.arg(where));
+                throw FormError(u"%1 has no value, where it takes a <%2>"_s.arg(
+                    where, found->isBuddy() ? u"cstring"_s : valueKindOf(found->property)));
             if (element.children.size() > 1)
-                throw FormError(u"%1 has a second value, <%2>"_s.arg(where, element.children[1].name));
+                throw FormError(u"%1 has two values, <%2> and <%3>, where it takes one"_s.arg(
+                    where, element.children[0].name, element.children[1].name));
             QVariant value = readValue(element.children.first(), *found, where, control.className);
             if (found->isBuddy())
                 m_buddies.append({where, value.toString()});

@@ -20,6 +20,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A value as a message names it, an empty one too.
+QString theValue(const QString &text)
+{
+    return text.isEmpty() ? u"an empty value"_s : u"the value "_s + text;
+}
+
+// A part's value as a message names it.
+QString partValue(const QString &text)
+{
+    return text.isEmpty() ? u"nothing"_s : text;
+}
+
 // Qt's largest widget size, which bounds every size and place of a description.
 constexpr int largestSize = (1 << 24) - 1;
 
@@ -48,7 +60,7 @@ QVariant readWholeNumber(const QString &kind, const QString &text, const Publish
 {
     const auto given = [&](auto number) -> QVariant {
         if (!number)
-            throw FormError(u"%1 has the value %2, which is no whole number of <%3>"_s.arg(where, text, kind));
+            throw FormError(u"%1 has %2, which is no whole number of <%3>"_s.arg(where, theValue(text), kind));
         return QVariant::fromValue(*number);
     };
     QVariant value;
@@ -90,8 +102,8 @@ int enumerators(const QMetaProperty &property, const QString &where, const QStri
         bool known = false;
         const int keyValue = enumeration.keyToValue(bare.toLatin1().constData(), &known);
         if (!known || bare.contains(u':'))
-            throw FormError(u"%1 has the value %2, which %3::%4 does not have"_s.arg(
-                where, key, scope, QLatin1StringView(enumeration.enumName())));
+            throw FormError(u"%1 has %2, which %3::%4 does not have"_s.arg(where, theValue(key), scope,
+                                                                           QLatin1StringView(enumeration.enumName())));
         value |= keyValue;
     }
     return value;
@@ -141,8 +153,8 @@ bool truthValue(const QString &text, const QString &where, const QString &part =
     if (trimmed == u"true" || trimmed == u"false")
         return trimmed == u"true";
     if (part.isEmpty())
-        throw FormError(u"%1 has the value %2, which is neither true nor false"_s.arg(where, text));
-    throw FormError(u"%1 has %2 for its %3, which is neither true nor false"_s.arg(where, text, part));
+        throw FormError(u"%1 has %2, which is neither true nor false"_s.arg(where, theValue(text)));
+    throw FormError(u"%1 has %2 for its <%3>, which is neither true nor false"_s.arg(where, partValue(text), part));
 }
 
 // A compound value's parts by name; a part that is not given is 0, as the builder has it, or for
@@ -169,9 +181,10 @@ QHash<QString, QString> readParts(const XmlElement &value, const QString &kind, 
         const std::optional<int> number = wholeNumber<int>(element.text);
         const auto [least, most] = part->range;
         if (!number || *number < least || *number > most)
-            throw FormError(u"%1 has %2 for its %3, where %4 to %5 are taken"_s.arg(where, element.text, name)
-                                .arg(least)
-                                .arg(most));
+            throw FormError(
+                u"%1 has %2 for its <%3>, where %4 to %5 are taken"_s.arg(where, partValue(element.text), name)
+                    .arg(least)
+                    .arg(most));
         given.insert(name, QString::number(*number));
     }
     return given;
@@ -191,7 +204,7 @@ QVariant compoundValue(const XmlElement &value, const QString &kind, const QStri
         const QString alpha = value.attribute(u"alpha");
         const std::optional<int> opacity = alpha.isNull() ? std::optional(255) : wholeNumber<int>(alpha);
         if (!opacity || *opacity < 0 || *opacity > 255)
-            throw FormError(u"%1 has %2 for its alpha, where 0 to 255 are taken"_s.arg(where, alpha));
+            throw FormError(u"%1 has %2 for its alpha, where 0 to 255 are taken"_s.arg(where, partValue(alpha)));
         return QColor(number(u"red"_s), number(u"green"_s), number(u"blue"_s), *opacity);
     }
     // A font sets what it gives, and takes the rest from where it is used.
@@ -251,7 +264,7 @@ QVariant readValue(const XmlElement &value, const PublishedProperty &published, 
         bool ok = false;
         const double number = text.trimmed().toDouble(&ok);
         if (!ok)
-            throw FormError(u"%1 has the value %2, which is no number"_s.arg(where, text));
+            throw FormError(u"%1 has %2, which is no number"_s.arg(where, theValue(text)));
         return number;
     }
     if (kind == u"enum" || kind == u"set") {
