@@ -235,7 +235,7 @@ QString readBackDifference(const Element &described, const TForm &form, const QL
 QString qtsDifference(const QByteArray &description, const FormFactory &makeForm, const TForm &layer,
                       const QList<QWidget *> &controls)
 {
-    const ForQtsBuilder forQt = forQtsBuilder(Element::parse(description), testComponents(), layer);
+    const ForQtsBuilder forQt = forQtsBuilder(Element::parse(description));
     const std::unique_ptr<TForm> qts = makeForm();
     const QtsBuild build = buildWithQt(*qts, forQt.description.written(), testComponents());
     if (!build.error.isEmpty())

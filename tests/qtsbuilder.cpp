@@ -1,7 +1,6 @@
 #include "qtsbuilder.h"
 
 #include "componentregistry.h"
-#include "published.h"
 #include "tform.h"
 
 #include <QBuffer>
@@ -10,8 +9,11 @@
 #include <QMetaProperty>
 #include <QUiLoader>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -55,14 +57,6 @@ void keepWarning(QtMsgType /*type*/, const QMessageLogContext & /*context*/, con
     warningsSeen->append(message);
 }
 
-const QMetaObject *classOf(const Element &widget, const ComponentRegistry &components, const TForm &form, bool isForm)
-{
-    if (isForm)
-        return form.metaObject();
-    const ComponentRegistry::Component *component = components.find(widget.attribute(u"class"));
-    return component ? component->meta : nullptr;
-}
-
 // The form's widget element, and its controls' elements.
 Element *formOf(Element &description)
 {
@@ -81,57 +75,51 @@ void dropBlanks(Element &element)
         dropBlanks(child);
 }
 
-// The layer applies a control's properties in the order its class publishes them, whatever order
-// the description gives them in: Qt's builder applies them in the order written, so that the
-// same caption and kind give another button, and a font written after FontHeight undoes it.
-void orderProperties(Element &widget, const QMetaObject &meta)
+// The order in which the layer applies each class's properties, as its documentation gives
+// it, whatever order the description gives them in: Qt's builder applies them in the order
+// written, so that the same caption and kind give another button, and a font written after
+// FontHeight undoes it. The form's class applies those of TForm.
+const QStringList &appliedOrder(const QString &className)
 {
-    const QList<PublishedProperty> published = publishedProperties(meta);
-    const auto order = [&](const Element &property) {
-        const QByteArray name = property.attribute(u"name").toLatin1();
-        return std::ranges::find(published, name, &PublishedProperty::name) - published.cbegin();
+    static const QStringList common = {u"geometry"_s,
+                                       u"enabled"_s,
+                                       u"toolTip"_s,
+                                       u"statusTip"_s,
+                                       u"whatsThis"_s,
+                                       u"accessibleName"_s,
+                                       u"accessibleDescription"_s};
+    static const QStringList button = common + QStringList{u"text"_s, u"font"_s, u"OnClick"_s};
+    static const std::map<QString, QStringList> orders = {
+        {u"TForm"_s,
+         {u"geometry"_s, u"windowTitle"_s, u"accessibleName"_s, u"accessibleDescription"_s, u"font"_s, u"FontHeight"_s,
+          u"Left"_s, u"Top"_s, u"PixelsPerInch"_s, u"TextHeight"_s, u"OnCreate"_s}},
+        {u"TLabel"_s,
+         common
+             + QStringList{u"text"_s, u"alignment"_s, u"wordWrap"_s, u"font"_s, u"FontHeight"_s, u"Color"_s,
+                           u"FontColor"_s, u"buddy"_s}},
+        {u"TButton"_s, button},
+        {u"TBitBtn"_s, button + QStringList{u"Kind"_s}},
+        {u"TStringGrid"_s,
+         common
+             + QStringList{u"font"_s, u"ColCount"_s, u"RowCount"_s, u"FixedCols"_s, u"FixedRows"_s,
+                           u"DefaultColWidth"_s, u"DefaultRowHeight"_s, u"FixedColor"_s, u"Options"_s}},
     };
+    static const QStringList none;
+    const auto found = orders.find(className);
+    EXPECT_NE(found, orders.cend()) << "no order of properties is stated for " << className.toStdString();
+    return found == orders.cend() ? none : found->second;
+}
+
+void orderProperties(Element &widget, const QString &className)
+{
+    const QStringList &order = appliedOrder(className);
+    const auto place = [&](const Element &property) { return order.indexOf(property.attribute(u"name")); };
     QList<Element> properties;
     QList<Element> rest;
     for (const Element &child : widget.children)
         (child.is(u"property") ? properties : rest).append(child);
-    std::ranges::stable_sort(properties, {}, order);
+    std::ranges::stable_sort(properties, {}, place);
     widget.children = properties + rest;
-}
-
-// The layer makes the controls of the tab order one after another, where the first of them
-// stands, and stacks them in the description's order and then in the stacking order it gives:
-// Qt's builder makes them in the description's order and moves them in the focus chain, which
-// Qt 6.4 fails to do past a scroll area.
-void orderControls(Element &form, const QStringList &tabOrder)
-{
-    QList<Element> controls;
-    QList<Element> made;
-    QList<Element> rest;
-    QStringList stacked;
-    qsizetype firstTabStop = 0;
-    for (const Element &child : form.children) {
-        if (child.is(u"widget")) {
-            controls.append(child);
-            if (!tabOrder.isEmpty() && child.attribute(u"name") == tabOrder.first())
-                firstTabStop = made.size();
-            if (!tabOrder.contains(child.attribute(u"name")))
-                made.append(child);
-        } else if (child.is(u"zorder")) {
-            stacked.append(child.text);
-        } else {
-            rest.append(child);
-        }
-    }
-    for (const QString &name : tabOrder)
-        made.insert(firstTabStop++,
-                    *std::ranges::find_if(controls, [&](const Element &e) { return e.attribute(u"name") == name; }));
-    QStringList inOrder;
-    for (const Element &control : controls)
-        inOrder.append(control.attribute(u"name"));
-    form.children = rest + made;
-    for (const QString &name : inOrder + stacked)
-        form.children.append(Element{.name = u"zorder"_s, .attributes = {}, .text = name, .children = {}});
 }
 
 // The layer reads a set of none as no flags: Qt's builder makes every flag of it.
@@ -149,15 +137,6 @@ QStringList takeEmptySets(Element &widget)
     }
     widget.children = kept;
     return taken;
-}
-
-QStringList tabOrderOf(const Element &description)
-{
-    QStringList tabOrder;
-    if (const Element *tabStops = description.ui()->child(u"tabstops"))
-        for (const Element &tabStop : tabStops->children)
-            tabOrder.append(tabStop.text.trimmed());
-    return tabOrder;
 }
 
 // The controls of a form in the order of its focus chain, and in the order they are stacked.
@@ -217,25 +196,23 @@ QtsBuild buildWithQt(TForm &form, const QByteArray &description, const Component
 QStringList departures()
 {
     return {u"blanks around a number, a truth value, an enumerator or a name are dropped"_s,
-            u"properties apply in the order their class publishes them"_s,
-            u"the controls of the tab order are made one after another, and stack in the description's order"_s,
-            u"a set of none is no flags"_s};
+            u"properties apply in the order their class publishes them"_s, u"a set of none is no flags"_s};
 }
 
-ForQtsBuilder forQtsBuilder(const Element &description, const ComponentRegistry &components, const TForm &form)
+ForQtsBuilder forQtsBuilder(const Element &description)
 {
     ForQtsBuilder forQt{.description = description, .noFlags = {}};
     dropBlanks(forQt.description);
     Element &formWidget = *formOf(forQt.description);
-    orderProperties(formWidget, *form.metaObject());
+    orderProperties(formWidget, u"TForm"_s);
     forQt.noFlags += takeEmptySets(formWidget);
     for (Element &control : formWidget.children) {
         if (!control.is(u"widget"))
             continue;
-        orderProperties(control, *classOf(control, components, form, false));
+        orderProperties(control, control.attribute(u"class"));
         forQt.noFlags += takeEmptySets(control);
     }
-    orderControls(formWidget, tabOrderOf(forQt.description));
+    // orderControls(formWidget, tabOrderOf(forQt.description));
     return forQt;
 }
 

@@ -23,14 +23,17 @@ struct QtsBuild {
 QtsBuild buildWithQt(TForm &form, const QByteArray &description, const ComponentRegistry &components);
 
 // A description as Qt's builder has to read it to mean what the layer makes of it: each way in
-// which the layer departs from Qt's builder on purpose is undone in it, by name (departures()).
+// which the layer departs from Qt's builder on purpose, as its documentation states it, is undone
+// in it, by name (departures()), from rules of the tests' own: the value kinds whose blanks the
+// layer drops, the order in which it applies each class's properties, and a set of none.
+// Everything else, the controls' order among them, Qt's builder reads as written.
 struct ForQtsBuilder {
     Element description;
     // The properties, as "Control.property", that Qt's builder cannot be given as the layer
     // reads them: a set of no flags, which the layer reads as 0.
     QStringList noFlags;
 };
-ForQtsBuilder forQtsBuilder(const Element &description, const ComponentRegistry &components, const TForm &form);
+ForQtsBuilder forQtsBuilder(const Element &description);
 QStringList departures();
 
 // The first way in which the form the layer built differs from the one Qt's builder built, or
