@@ -5,12 +5,15 @@
 #include "formerror.h"
 #include "loadingforms.h"
 #include "published.h"
+#include "standardcomponents.h"
 #include "tbitbtn.h"
+#include "testforms.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QDesignerComponents>
+#include <QDesignerDynamicPropertySheetExtension>
 #include <QDesignerFormEditorInterface>
 #include <QDesignerFormWindowCursorInterface>
 #include <QDesignerFormWindowInterface>
@@ -168,6 +171,10 @@ TEST(QtDesigner, OffersThePublishedPropertiesAlone)
         offered.sort();
         published.sort();
         EXPECT_EQ(offered.join(u' ').toStdString(), published.join(u' ').toStdString());
+        const auto *dynamic =
+            qt_extension<QDesignerDynamicPropertySheetExtension *>(designer()->extensionManager(), control);
+        ASSERT_TRUE(dynamic);
+        EXPECT_FALSE(dynamic->dynamicPropertiesAllowed()) << "the property editor's + adds a property to it";
     }
 
     struct Number {
@@ -190,35 +197,52 @@ TEST(QtDesigner, OffersThePublishedPropertiesAlone)
     }
 }
 
-// The widget box offers the standard components in a group of their own, and drops each as a
-// control that a form builds.
+// The widget box offers the components of a plugin's registry in a group of their own, in the
+// order registered, those of a program's own plugin too, and drops each as a control that a form
+// built with that registry builds.
 TEST(QtDesigner, DropsComponentsThatAFormBuilds)
 {
     designer();
-    QPluginLoader loader(QString::fromUtf8(KUBOLAN_DESIGNER_PLUGIN));
-    auto *collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(loader.instance());
-    ASSERT_TRUE(collection) << loader.errorString().toStdString();
-    QStringList classes;
-    for (QDesignerCustomWidgetInterface *component : collection->customWidgets()) {
-        SCOPED_TRACE(component->name().toStdString());
-        classes.append(component->name());
-        EXPECT_EQ(component->group(), collection->customWidgets().front()->group());
-        const QString dom = component->domXml();
-        const qsizetype from = dom.indexOf(u"<widget");
-        const qsizetype to = dom.indexOf(u"</widget>") + 9;
-        ASSERT_TRUE(from >= 0 && to > from) << dom.toStdString();
-        const QByteArray description =
-            uR"(<ui version="4.0"><class>TForm</class><widget class="TForm" name="Form">%1</widget></ui>)"_s
-                .arg(dom.mid(from, to - from))
-                .toUtf8();
-        TForm form;
-        try {
-            const QList<QWidget *> controls = buildDescription(form, description);
-            ASSERT_EQ(controls.size(), 1);
-            EXPECT_EQ(controls.front()->metaObject()->className(), component->name());
-        } catch (const FormError &error) {
-            ADD_FAILURE() << error.what() << "\n" << description.toStdString();
+    ComponentRegistry programs = standardComponents();
+    programs.add<TPressButton>();
+    const struct {
+        const char *what;
+        const char *plugin;
+        const ComponentRegistry &components;
+        const char *classes;
+    } plugins[] = {
+        {"the standard components", KUBOLAN_DESIGNER_PLUGIN, testComponents(), "TLabel TButton TBitBtn TStringGrid"},
+        {"a program's own", KUBOLAN_PROGRAMS_DESIGNER_PLUGIN, programs,
+         "TLabel TButton TBitBtn TStringGrid TPressButton"},
+    };
+    for (const auto &plugin : plugins) {
+        SCOPED_TRACE(plugin.what);
+        QPluginLoader loader(QString::fromUtf8(plugin.plugin));
+        auto *collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(loader.instance());
+        ASSERT_TRUE(collection) << loader.errorString().toStdString();
+        QStringList classes;
+        for (QDesignerCustomWidgetInterface *component : collection->customWidgets()) {
+            SCOPED_TRACE(component->name().toStdString());
+            classes.append(component->name());
+            EXPECT_EQ(component->group(), collection->customWidgets().front()->group());
+            EXPECT_FALSE(component->toolTip().isEmpty());
+            const QString dom = component->domXml();
+            const qsizetype from = dom.indexOf(u"<widget");
+            const qsizetype to = dom.indexOf(u"</widget>") + 9;
+            ASSERT_TRUE(from >= 0 && to > from) << dom.toStdString();
+            const QByteArray description =
+                uR"(<ui version="4.0"><class>TForm</class><widget class="TForm" name="Form">%1</widget></ui>)"_s
+                    .arg(dom.mid(from, to - from))
+                    .toUtf8();
+            TForm form;
+            try {
+                const QList<QWidget *> controls = buildDescription(form, description, plugin.components);
+                ASSERT_EQ(controls.size(), 1);
+                EXPECT_EQ(controls.front()->metaObject()->className(), component->name());
+            } catch (const FormError &error) {
+                ADD_FAILURE() << error.what() << "\n" << description.toStdString();
+            }
         }
+        EXPECT_EQ(classes.join(u' ').toStdString(), plugin.classes);
     }
-    EXPECT_EQ(classes.join(u' ').toStdString(), "TLabel TButton TBitBtn TStringGrid");
 }

@@ -7,6 +7,8 @@
 class TBitBtn : public TButton
 {
     Q_OBJECT
+    Q_CLASSINFO("Description", "A push button with a glyph; of Kind bkClose it closes its window")
+    Q_CLASSINFO("New", "Kind TBitBtn::bkClose")
     // After the caption, which a kind supplies where it is empty.
     Q_CLASSINFO("Published", "Kind")
     Q_PROPERTY(Kind Kind READ kind WRITE setKind)

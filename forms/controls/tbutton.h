@@ -6,6 +6,10 @@
 class TButton : public QPushButton
 {
     Q_OBJECT
+    // How Qt Designer shows it, and what a new one is given there.
+    Q_CLASSINFO("Description", "A push button, whose OnClick names the form's handler")
+    Q_CLASSINFO("NewSize", "75x25")
+    Q_CLASSINFO("New", "text Button1")
     Q_CLASSINFO("Published", "geometry")
     Q_CLASSINFO("Published", "enabled")
     Q_CLASSINFO("Published", "toolTip")

@@ -15,6 +15,10 @@
 class TLabel : public WithFontHeight<QLabel>
 {
     Q_OBJECT
+    // How Qt Designer shows it, and what a new one is given there.
+    Q_CLASSINFO("Description", "A caption, on the form's background or a colour of its own")
+    Q_CLASSINFO("NewSize", "65x16")
+    Q_CLASSINFO("New", "text Label1")
     Q_CLASSINFO("Published", "geometry")
     Q_CLASSINFO("Published", "enabled")
     Q_CLASSINFO("Published", "toolTip")

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "componentregistry.h"
+
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 
-// The standard components in Qt Designer, as a form shows them, in a group of their own in the
-// widget box. Designer's property editor offers each the properties that it publishes to
-// descriptions alone, and keeps its numbers within their ranges (PublishedSheet).
+// The components of a registry in Qt Designer, as a form shows them, in a group of their own in
+// the widget box (DesignedComponent). Designer's property editor offers each the properties that
+// it publishes to descriptions alone, and keeps its numbers within their ranges (PublishedSheet).
 class ComponentsPlugin : public QObject, public QDesignerCustomWidgetCollectionInterface
 {
     Q_OBJECT
@@ -18,5 +20,11 @@ public:
     QList<QDesignerCustomWidgetInterface *> customWidgets() const override;
 
 private:
+    ComponentRegistry m_registry;
     QList<QDesignerCustomWidgetInterface *> m_components;
 };
+
+// The components a plugin shows, defined once in each: by the layer's plugin as the standard
+// components, by a program's own plugin (forms_add_designer_plugin) as the registry its
+// program's forms are built with.
+ComponentRegistry designedComponents();

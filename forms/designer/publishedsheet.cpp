@@ -98,4 +98,9 @@ void PublishedSheet::registerFactory(QDesignerFormEditorInterface *core)
     manager->registerExtensions(factory, Q_TYPEID(QDesignerDynamicPropertySheetExtension));
 }
 
+bool PublishedSheet::dynamicPropertiesAllowed() const
+{
+    return false;
+}
+
 #include "moc_publishedsheet.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

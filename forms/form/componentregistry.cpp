@@ -13,6 +13,7 @@ void ComponentRegistry::add(const QMetaObject &meta, Factory make)
     const QString className = QLatin1StringView(meta.className());
     if (!m_components.try_emplace(className, Component{.meta = &meta, .make = make}).second)
         throw FormError(u"the component class %1 is registered already"_s.arg(className));
+    m_added.append(&meta);
 }
 
 const ComponentRegistry::Component *ComponentRegistry::find(const QString &className) const
@@ -23,10 +24,7 @@ const ComponentRegistry::Component *ComponentRegistry::find(const QString &class
 
 QList<const QMetaObject *> ComponentRegistry::classes() const
 {
-    QList<const QMetaObject *> metas;
-    for (const auto &[name, component] : m_components)
-        metas.append(component.meta);
-    return metas;
+    return m_added;
 }
 
 bool ComponentRegistry::holdsControlsOf(const QMetaObject &fieldClass) const

@@ -33,11 +33,12 @@ public:
 
     // The component of that class name, or null.
     const Component *find(const QString &className) const;
-    // Every class held, by name.
+    // Every class held, in the order added.
     QList<const QMetaObject *> classes() const;
     // Whether a field of this class is a control's: the class is a component's or derives from one.
     bool holdsControlsOf(const QMetaObject &fieldClass) const;
 
 private:
     std::map<QString, Component> m_components;
+    QList<const QMetaObject *> m_added;
 };

@@ -19,6 +19,9 @@ class FixedRowHeader;
 class TStringGrid : public QTableView, public CellGrid, public ScaledControl
 {
     Q_OBJECT
+    // How Qt Designer shows it, and what size a new one is given there.
+    Q_CLASSINFO("Description", "A grid of texts, with a fixed heading row")
+    Q_CLASSINFO("NewSize", "320x120")
     Q_CLASSINFO("Published", "geometry")
     Q_CLASSINFO("Published", "enabled")
     Q_CLASSINFO("Published", "toolTip")

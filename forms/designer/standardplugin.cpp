@@ -1,0 +1,7 @@
+#include "componentsplugin.h"
+#include "standardcomponents.h"
+
+ComponentRegistry designedComponents()
+{
+    return standardComponents();
+}
