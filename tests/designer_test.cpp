@@ -21,6 +21,8 @@
 #include <QDesignerIntegration>
 #include <QDesignerPropertySheetExtension>
 #include <QExtensionManager>
+#include <QFontInfo>
+#include <QLabel>
 #include <QPluginLoader>
 #include <QRect>
 #include <QStringList>
@@ -245,4 +247,20 @@ TEST(QtDesigner, DropsComponentsThatAFormBuilds)
         }
         EXPECT_EQ(classes.join(u' ').toStdString(), plugin.classes);
     }
+}
+
+// Designer draws the label in the face and size the program does, so that its caption fits as
+// it does there.
+TEST(QtDesigner, ShowsTheLabelAsTheProgramDoes)
+{
+    const DesignerWindow window(descriptionOf(u"TForm1"_s));
+    ASSERT_TRUE(window.opened()) << window.error();
+    const auto *shown = qobject_cast<QLabel *>(window.control(u"Label1"_s));
+    ASSERT_TRUE(shown);
+    const auto program = TForm::create<TForm1>(testComponents());
+    EXPECT_EQ(QFontInfo(shown->font()).family().toStdString(),
+              QFontInfo(program->Label1->font()).family().toStdString());
+    EXPECT_EQ(QFontInfo(shown->font()).pixelSize(), QFontInfo(program->Label1->font()).pixelSize());
+    EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->contentsRect().width())
+        << "the caption is cut off";
 }

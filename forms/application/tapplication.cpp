@@ -1,5 +1,6 @@
 #include "tapplication.h"
 
+#include "fontheight.h"
 #include "handlerfailure.h"
 #include "standardcomponents.h"
 
@@ -147,9 +148,7 @@ void TApplication::initialize()
     // Windows shows the application's title on its task bar; Linux desktops take the desktop entry's name.
     QApplication::setApplicationDisplayName(title());
 #endif
-    // Used only where the face that forms ask for is missing: its successor on Windows, else a
-    // sans face of the same kind, as Linux has it.
-    QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"Microsoft Sans Serif"_s, u"Liberation Sans"_s});
+    substituteFormFaces();
     if (QFile::exists(u":/MAINICON"_s))
         QApplication::setWindowIcon(QIcon(u":/MAINICON"_s));
 }

@@ -1,12 +1,14 @@
 #include "componentsplugin.h"
 
 #include "designedcomponent.h"
+#include "fontheight.h"
 #include "formerror.h"
 
 ComponentsPlugin::ComponentsPlugin(QObject *parent)
     : QObject(parent)
     , m_registry(designedComponents())
 {
+    substituteFormFaces();
     // A class that says what Designer cannot show is left out of the widget box, saying why.
     for (const QMetaObject *meta : m_registry.classes()) {
         try {

@@ -2,6 +2,7 @@
 
 #include "muldiv.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -39,3 +40,9 @@ void apply(QWidget *widget, int height)
 }
 
 } // namespace FontHeight
+
+void substituteFormFaces()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
+}

@@ -48,3 +48,8 @@ private:
     int m_given = 0;
     QFont m_givenFont;
 };
+
+// The faces forms ask for that a system may lack, given their stand-ins: MS Sans Serif its
+// successor on Windows, else a sans face of the same kind, as Linux has it. For every program
+// that shows forms, Qt Designer too; once is enough.
+void substituteFormFaces();
