@@ -21,6 +21,7 @@
 #include <QDesignerIntegration>
 #include <QDesignerPropertySheetExtension>
 #include <QExtensionManager>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPluginLoader>
@@ -263,4 +264,30 @@ TEST(QtDesigner, ShowsTheLabelAsTheProgramDoes)
     EXPECT_EQ(QFontInfo(shown->font()).pixelSize(), QFontInfo(program->Label1->font()).pixelSize());
     EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->contentsRect().width())
         << "the caption is cut off";
+}
+
+// A new form starts from a description that the layer builds as an empty form of the class it
+// is made for, and that Designer opens and saves as the same form.
+TEST(QtDesigner, StartsANewFormAsTheLayerTakesIt)
+{
+    QFile file(u":/designer/newform.ui"_s);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray description =
+        file.readAll().replace("@CLASS@", "TUndescribedForm").replace("@NAME@", "UndescribedForm");
+    TUndescribedForm made;
+    try {
+        EXPECT_TRUE(buildDescription(made, description).isEmpty());
+    } catch (const FormError &error) {
+        FAIL() << error.what();
+    }
+    EXPECT_EQ(made.windowTitle(), u"UndescribedForm"_s);
+    const DesignerWindow window(description);
+    ASSERT_TRUE(window.opened()) << window.error();
+    TUndescribedForm saved;
+    try {
+        buildDescription(saved, window.saved());
+    } catch (const FormError &error) {
+        FAIL() << error.what() << "\n" << window.saved().toStdString();
+    }
+    EXPECT_EQ(formDifference(made, saved).toStdString(), "");
 }
