@@ -3,44 +3,25 @@
 #include "componentregistry.h"
 #include "description.h"
 #include "eventbinding.h"
-#include "fontheight.h"
 #include "formbuilder.h"
 #include "formerror.h"
+#include "formwindow.h"
 #include "lostmap.h"
-#include "muldiv.h"
 #include "nearestname.h"
-#include "placement.h"
-#include "scaledcontrol.h"
 #include "tobject.h"
 #include "touchpan.h"
 #include "wheelnotches.h"
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QMetaClassInfo>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSizeF>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <numeric>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QRect scaled(const QRect &rect, int numerator, int denominator)
-{
-    const int left = mulDiv(rect.left(), numerator, denominator);
-    const int top = mulDiv(rect.top(), numerator, denominator);
-    return {left, top, mulDiv(rect.left() + rect.width(), numerator, denominator) - left,
-            mulDiv(rect.top() + rect.height(), numerator, denominator) - top};
-}
-
-} // namespace
 
 TForm::TForm(QWidget *parent)
     : WithFontHeight<QWidget>(parent)
@@ -77,16 +58,15 @@ void TForm::load(const ComponentRegistry &components)
     } catch (const FormError &error) {
         throw FormError(u"%1: cannot load %2: %3"_s.arg(className, descriptionPath(), QString::fromUtf8(error.what())));
     }
-    m_outerSize = size();
     bindFields(components);
     bindEvents();
-    // The screen at the stored place is the one the form is scaled for and placed on.
-    if (QScreen *atPlace = QGuiApplication::screenAt(QPoint(m_left, m_top)))
-        setScreen(atPlace);
-    fontsInPixels();
-    scaleToScreen();
+    m_window = new FormWindow(this, m_controls,
+                              {.place = QPoint(m_left, m_top),
+                               .outerSize = size(),
+                               .pixelsPerInch = m_pixelsPerInch,
+                               .textHeight = m_textHeight});
     fitClientAreaToControls();
-    placeOnScreen();
+    m_window->placeOnScreen();
     // Found now, so that a handler that is missing fails the loading.
     if (!m_onCreate.isEmpty())
         m_onCreateHandler = handler(m_onCreate, this, u"OnCreate"_s);
@@ -229,112 +209,15 @@ QMetaMethod TForm::handler(const QString &name, const QObject *control, const QS
         binding, className, declaration, there));
 }
 
-void TForm::fontsInPixels()
-{
-    // A size in points is the character height it has at the description's pixels per inch, so
-    // that it scales as heights in pixels do, whoever scales the form; Qt alone would draw it at
-    // the screen's logical pixels per inch.
-    QList<QWidget *> widgets = m_controls;
-    widgets.prepend(this);
-    for (QWidget *widget : widgets) {
-        if (widget->testAttribute(Qt::WA_SetFont) && widget->font().pixelSize() <= 0)
-            FontHeight::apply(widget, FontHeight::of(widget->font(), m_pixelsPerInch));
-    }
-}
-
-void TForm::scaleToScreen()
-{
-    // Fonts follow the screen's pixels per inch, then every place and size follows the font's
-    // new text height. Where Qt scales by a factor of its own (a device pixel ratio other than 1),
-    // that factor alone scales the form; following the screen as well would scale it twice.
-    const int screenPixelsPerInch = qRound(screen()->logicalDotsPerInchY());
-    if (m_pixelsPerInch <= 0 || m_textHeight <= 0 || screenPixelsPerInch == m_pixelsPerInch
-        || !qFuzzyCompare(screen()->devicePixelRatio(), 1.0))
-        return;
-    setFontHeight(mulDiv(FontHeight::of(font(), m_pixelsPerInch), screenPixelsPerInch, m_pixelsPerInch));
-    const int numerator = QFontMetrics(font()).height();
-    const int denominator = m_textHeight;
-    m_outerSize = scaled(QRect(QPoint(), m_outerSize), numerator, denominator).size();
-    for (QWidget *control : std::as_const(m_controls)) {
-        control->setGeometry(scaled(control->geometry(), numerator, denominator));
-        if (control->testAttribute(Qt::WA_SetFont))
-            FontHeight::apply(control,
-                              mulDiv(FontHeight::of(control->font(), m_pixelsPerInch), numerator, denominator));
-        if (auto *sized = dynamic_cast<ScaledControl *>(control))
-            sized->changeScale(numerator, denominator);
-    }
-}
-
-void TForm::placeOnScreen()
-{
-    const QRect area = screen()->availableGeometry();
-    m_outerSize = m_outerSize.boundedTo(area.size());
-    resize(m_outerSize);
-    move(placeInside(QRect(QPoint(m_left, m_top), m_outerSize), area));
-}
-
-void TForm::fitFrame()
-{
-    // The outer size includes the window manager's frame, known once it is drawn.
-    if (m_frameFitted || !isVisible() || !windowHandle())
-        return;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull())
-        return;
-    m_frameFitted = true;
-    resize(m_outerSize.shrunkBy(frame));
-}
-
-void TForm::keepWholeDevicePixels()
-{
-    // A Wayland compositor sizes windows in logical pixels and scales each one's buffer, of whole
-    // device pixels, to that size: under a fractional scale only a window of whole device pixels
-    // is shown pixel for pixel rather than resampled, which blurs every line and letter. A size the
-    // compositor offers is the most a window may take, and a maximized one is taken as it is.
-    if (!isVisible() || !QGuiApplication::platformName().startsWith(u"wayland"_s)
-        || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return;
-    const QSize surface = frameGeometry().size();
-    const QSize whole = wholeDevicePixels(surface, devicePixelRatio());
-    if (whole != surface)
-        resize(size() - (surface - whole));
-}
-
-void TForm::focusFirstControl()
-{
-    // The first control in the tab order has the focus before the window maps: keys typed as it
-    // maps go to it even where the window system reports the window active a little later.
-    if (focusWidget())
-        return;
-    for (QWidget *control = nextInFocusChain(); control != this; control = control->nextInFocusChain()) {
-        if (control->isVisibleTo(this) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
-            control->setFocus(Qt::ActiveWindowFocusReason);
-            return;
-        }
-    }
-}
-
 bool TForm::event(QEvent *event)
 {
     const bool handled = WithFontHeight<QWidget>::event(event);
-    // The focused control shows its focus from the start, not only once Tab has moved it; Qt
-    // forgets any keyboard focus change when it shows a window.
-    if (event->type() == QEvent::Show) {
-        if (m_life != Life::Loading && m_life != Life::Creating)
-            m_life = Life::Shown;
-        setAttribute(Qt::WA_KeyboardFocusChange);
-        focusFirstControl();
-    }
+    if (event->type() == QEvent::Show && m_life != Life::Loading && m_life != Life::Creating)
+        m_life = Life::Shown;
     if (event->type() == QEvent::Hide && m_life == Life::Shown)
         m_life = Life::Hidden;
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
-        fitFrame();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    if (event->type() == QEvent::DevicePixelRatioChange)
-        keepWholeDevicePixels();
-#endif
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
-        keepWholeDevicePixels();
+    if (m_window)
+        m_window->windowEvent(event);
     return handled;
 }
 

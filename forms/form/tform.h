@@ -10,15 +10,14 @@
 #include <memory>
 
 class ComponentRegistry;
+class FormWindow;
 class Description;
 class QScrollArea;
 
 // A window built from its description, the Qt Designer file ":/forms/<class>.ui"
-// of the concrete form class. The description's geometry is the outer rectangle, frame included;
-// its Left and Top give the place on the screen, kept wherever the screen's available area holds
-// the window there. A window larger than that area is made as large as the area, and its client
-// area, which holds the controls, scrolls wherever it is smaller than they need. Under a Wayland
-// compositor's fractional scale the window keeps a size of whole device pixels.
+// of the concrete form class. The description's geometry is the outer rectangle, frame included,
+// and its Left and Top the place on the screen, which the window keeps as FormWindow says; its
+// client area, which holds the controls, scrolls wherever it is smaller than they need.
 //
 // A form class declares a field for each control of its description, named as the control, and
 // a handler for each event its description binds:
@@ -29,7 +28,8 @@ class QScrollArea;
 //
 // A form's life, life():
 //   Loading   create() builds the controls (buildForm), sets the control fields, binds each
-//             event of a control to its handler, scales the form to the screen and places it.
+//             event of a control to its handler, and scales the form to the screen and places
+//             it there (FormWindow).
 //             A fault throws FormError, and the form is destroyed.
 //   Creating  the form's reference is set, then the OnCreate handler runs. What it throws is
 //             shown as a handler's failure is (EventBinding), and the form goes on.
@@ -120,13 +120,7 @@ private:
     void fitClientAreaToControls();
     void bindFields(const ComponentRegistry &components);
     void bindEvents();
-    void fontsInPixels();
-    void scaleToScreen();
-    void placeOnScreen();
     QMetaMethod handler(const QString &name, const QObject *control, const QString &eventName) const;
-    void fitFrame();
-    void keepWholeDevicePixels();
-    void focusFirstControl();
 
     Life m_life = Life::Loading;
     int m_left = 0;
@@ -137,6 +131,5 @@ private:
     QMetaMethod m_onCreateHandler;
     QScrollArea *m_clientArea = nullptr;
     QList<QWidget *> m_controls;
-    QSize m_outerSize;
-    bool m_frameFitted = false;
+    FormWindow *m_window = nullptr;
 };
