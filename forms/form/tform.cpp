@@ -211,6 +211,9 @@ QMetaMethod TForm::handler(const QString &name, const QObject *control, const QS
 
 bool TForm::event(QEvent *event)
 {
+    // Handling a deferred delete destroys the form.
+    if (event->type() == QEvent::DeferredDelete)
+        return WithFontHeight<QWidget>::event(event);
     const bool handled = WithFontHeight<QWidget>::event(event);
     if (event->type() == QEvent::Show && m_life != Life::Loading && m_life != Life::Creating)
         m_life = Life::Shown;

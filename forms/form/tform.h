@@ -129,7 +129,8 @@ private:
     int m_textHeight = 0;
     QString m_onCreate;
     QMetaMethod m_onCreateHandler;
+    // Before the client area, which the form's events reach as it is made.
+    FormWindow *m_window = nullptr;
     QScrollArea *m_clientArea = nullptr;
     QList<QWidget *> m_controls;
-    FormWindow *m_window = nullptr;
 };
