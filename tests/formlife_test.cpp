@@ -25,6 +25,8 @@ namespace {
 char programName[] = "formlife_test";
 char *programArguments[] = {programName, nullptr};
 
+} // namespace
+
 // Reads each message box as it opens and closes it, as the user does.
 class BoxReader
 {
@@ -77,6 +79,8 @@ protected:
     std::unique_ptr<BoxReader> m_boxes;
     bool m_stuck = false;
 };
+
+namespace {
 
 struct Step {
     const char *name;
