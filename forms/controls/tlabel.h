@@ -32,10 +32,12 @@ class TLabel : public WithFontHeight<QLabel>
     Q_CLASSINFO("Published", "font")
     // A character height, given as negative, or a cell height.
     Q_CLASSINFO("Published", "FontHeight -1000..-1 1..1000")
+    Q_CLASSINFO("Replaces", "FontHeight font pointsize")
     Q_CLASSINFO("Published", "Color")
     Q_CLASSINFO("Published", "FontColor")
     // The control that the caption's accelerator gives the focus to.
     Q_CLASSINFO("Published", "buddy")
+    Q_PROPERTY(QWidget *buddy READ buddy WRITE setBuddy)
     Q_PROPERTY(QColor Color READ color WRITE setColor)
     Q_PROPERTY(QColor FontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)

@@ -258,32 +258,38 @@ private:
             if (std::ranges::find(given, order, &std::pair<qsizetype, Description::Property>::first) != given.cend())
                 throw FormError(u"%1 is given twice"_s.arg(where));
             if (element.children.isEmpty())
-                throw FormError(u"%1 has no value, where it takes a <%2>"_s.arg(
-                    where, found->isBuddy() ? u"cstring"_s : valueKindOf(found->property)));
+                throw FormError(u"%1 has no value, where it takes a <%2>"_s.arg(where, valueKindOf(found->property)));
             if (element.children.size() > 1)
                 throw FormError(u"%1 has two values, <%2> and <%3>, where it takes one"_s.arg(
                     where, element.children[0].name, element.children[1].name));
             QVariant value = readValue(element.children.first(), *found, where, control.className);
-            if (found->isBuddy())
-                m_buddies.append({where, value.toString()});
+            if (found->namesControl())
+                m_controlNames.append({where, value.toString()});
             given.append({order, {.published = *found, .value = std::move(value)}});
         }
         // In the order the class publishes them, whatever order the description gives them in.
         std::ranges::sort(given, {}, &std::pair<qsizetype, Description::Property>::first);
         for (auto &[order, property] : given)
             control.properties.append(std::move(property));
-        // A font's size is given once: in points, or as a height that replaces them.
-        const auto isGiven = [&](const char *name) {
-            return std::ranges::find(control.properties, QByteArray(name),
-                                     [](const Description::Property &p) { return p.published.name; })
-                != control.properties.cend();
+        // What replaces a part of another property, its class says, and a description gives one of
+        // them: Q_CLASSINFO("Replaces", "FontHeight font pointsize").
+        const auto givenValue = [&](const QString &name) -> const QVariant * {
+            const auto found = std::ranges::find(control.properties, name.toLatin1(),
+                                                 [](const Description::Property &p) { return p.published.name; });
+            return found == control.properties.cend() ? nullptr : &found->value;
         };
-        if (isGiven("FontHeight") && isGiven("font")) {
-            const auto font = std::ranges::find(control.properties, QByteArray("font"),
-                                                [](const Description::Property &p) { return p.published.name; });
-            if (font->value.value<QFont>().resolveMask() & QFont::SizeResolved)
-                throw FormError(
-                    u"%1 gives its font's size twice, as the font's <pointsize> and as FontHeight"_s.arg(control.name));
+        for (int i = 0; i < meta->classInfoCount(); ++i) {
+            if (QByteArrayView(meta->classInfo(i).name()) != "Replaces")
+                continue;
+            const QStringList words = QString::fromUtf8(meta->classInfo(i).value()).split(u' ', Qt::SkipEmptyParts);
+            if (words.size() != 3)
+                throw FormError(u"%1 says what replaces what as %2, where it is written as Q_CLASSINFO(\"Replaces\", "
+                                "\"FontHeight font pointsize\")"_s.arg(control.className,
+                                                                       QString::fromUtf8(meta->classInfo(i).value())));
+            const QVariant *replaced = givenValue(words[1]);
+            if (givenValue(words[0]) && replaced && givesPart(*replaced, words[2]))
+                throw FormError(u"%1 gives its %2's <%3> and %4, which replaces it: give one of them"_s.arg(
+                    control.name, words[1], words[2], words[0]));
         }
         return control;
     }
@@ -336,9 +342,9 @@ private:
             return std::ranges::find(m_description.m_controls, name, &Description::Control::name)
                 != m_description.m_controls.cend();
         };
-        for (const auto &[where, buddy] : m_buddies)
-            if (!isControl(buddy))
-                throw FormError(u"%1 names %2, which is no control of the form"_s.arg(where, buddy));
+        for (const auto &[where, named] : m_controlNames)
+            if (!isControl(named))
+                throw FormError(u"%1 names %2, which is no control of the form"_s.arg(where, named));
         for (const QString &name : m_description.m_tabOrder) {
             if (name.isEmpty())
                 throw FormError(u"a <tabstop> of the description names no control"_s);
@@ -376,7 +382,7 @@ private:
     const QMetaObject &m_form;
     const Description::Components &m_components;
     QHash<const QMetaObject *, QList<PublishedProperty>> m_published;
-    QList<std::pair<QString, QString>> m_buddies;
+    QList<std::pair<QString, QString>> m_controlNames;
 };
 
 Description::Description(const QByteArray &text, const QMetaObject &form, const Components &components)

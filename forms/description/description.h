@@ -28,7 +28,7 @@ class Description
 public:
     struct Property {
         PublishedProperty published;
-        // Of the property's own type; a label's buddy is the name of a control.
+        // Of the property's own type; for one that takes a control, the control's name.
         QVariant value;
     };
     struct Control {

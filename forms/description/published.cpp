@@ -11,14 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool derivesFrom(const QMetaObject *meta, const char *className)
-{
-    for (; meta; meta = meta->superClass())
-        if (qstrcmp(meta->className(), className) == 0)
-            return true;
-    return false;
-}
-
 bool isWholeNumber(const QString &kind)
 {
     return kind == u"number" || kind == u"uint" || kind == u"longlong" || kind == u"ulonglong";
@@ -33,13 +25,11 @@ PublishedProperty declared(const QMetaObject &meta, const QString &declaration)
         throw FormError(u"%1 publishes a property without a name"_s.arg(className));
     PublishedProperty published{.name = words.first().toLatin1(), .property = {}, .ranges = {}};
     const int index = meta.indexOfProperty(published.name.constData());
-    if (index >= 0) {
-        published.property = meta.property(index);
-    } else if (published.name != "buddy" || !derivesFrom(&meta, "QLabel")) {
+    if (index < 0)
         throw FormError(u"%1 publishes %2, which is no property of it"_s.arg(className, words.first()));
-    }
-    const QString kind = published.isBuddy() ? u"cstring"_s : valueKindOf(published.property);
-    if (!published.isBuddy() && !published.property.isWritable())
+    published.property = meta.property(index);
+    const QString kind = valueKindOf(published.property);
+    if (!published.property.isWritable())
         throw FormError(u"%1 publishes %2, which cannot be written"_s.arg(className, words.first()));
     if (kind.isEmpty())
         throw FormError(u"%1 publishes %2, of the type %3, which descriptions cannot give"_s.arg(
@@ -101,6 +91,9 @@ QString valueKindOf(const QMetaProperty &property)
 {
     if (property.isEnumType())
         return property.isFlagType() ? u"set"_s : u"enum"_s;
+    // A control, given by its name.
+    if (property.metaType().flags() & QMetaType::PointerToQObject)
+        return u"cstring"_s;
     switch (property.metaType().id()) {
     case QMetaType::Bool:
         return u"bool"_s;

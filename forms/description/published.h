@@ -11,15 +11,17 @@
 //   Q_CLASSINFO("Published", "ColCount 1..256")
 // naming the property and, for a whole number, the ranges it takes, as many as it has
 // ("FontHeight -1000..-1 1..1000"); a number without ranges takes every value of its type. A
-// subclass publishes what its base class does, applied first, and may add to it. A label may
-// publish its buddy, the control its accelerator gives the focus to, which it has as no property.
+// subclass publishes what its base class does, applied first, and may add to it. A property of
+// a pointer to a widget takes a control of the form, by its name, set once all are made: a
+// label's buddy, the control its accelerator gives the focus to.
 struct PublishedProperty {
     QByteArray name;
-    // Invalid for a buddy.
     QMetaProperty property;
     QList<std::pair<qint64, qint64>> ranges;
 
-    bool isBuddy() const { return !property.isValid(); }
+    // Whether it takes a control of the form, a QWidget * or the like, given by its name: a
+    // label's buddy, say.
+    bool namesControl() const { return (property.metaType().flags() & QMetaType::PointerToQObject) != 0; }
     // Whether a whole number lies in the ranges; every number does where there are none.
     bool takes(qint64 number) const;
     // The ranges in words: "1 to 256", "0 only", "-1000 to -1 or 1 to 1000".

@@ -231,13 +231,13 @@ QVariant readValue(const XmlElement &value, const PublishedProperty &published, 
                    const QString &className)
 {
     const QString kind = value.name.toLower();
-    const QString takes = published.isBuddy() ? u"cstring"_s : valueKindOf(published.property);
+    const QString takes = valueKindOf(published.property);
     // A colour may also be given by its name, and a buddy by a text.
     const bool colourName = takes == u"color" && kind == u"string";
-    const bool buddyText = published.isBuddy() && kind == u"string";
+    const bool buddyText = published.namesControl() && kind == u"string";
     if (kind != takes && !colourName && !buddyText)
         throw FormError(u"%1 is given a <%2>, where it takes a <%3>"_s.arg(where, value.name, takes));
-    if (kind == u"string" || published.isBuddy())
+    if (kind == u"string" || published.namesControl())
         value.allowAttributes(where, {u"notr", u"comment", u"extracomment", u"id"});
     else if (kind == u"color")
         value.allowAttributes(where, {u"alpha"});
@@ -246,7 +246,7 @@ QVariant readValue(const XmlElement &value, const PublishedProperty &published, 
     if (!partsOf(kind).isEmpty())
         return compoundValue(value, kind, where);
     const QString text = value.plainText(where);
-    if (published.isBuddy())
+    if (published.namesControl())
         return text.trimmed();
     if (colourName) {
         const QColor colour = QColor::fromString(text);
@@ -311,4 +311,18 @@ QString valueText(const QVariant &value)
     default:
         return value.toString();
     }
+}
+
+bool givesPart(const QVariant &value, const QString &part)
+{
+    if (value.metaType() != QMetaType::fromType<QFont>())
+        return true;
+    static const QHash<QString, QFont::ResolveProperties> fontParts = {
+        {u"family"_s, QFont::FamilyResolved},       {u"pointsize"_s, QFont::SizeResolved},
+        {u"bold"_s, QFont::WeightResolved},         {u"italic"_s, QFont::StyleResolved},
+        {u"underline"_s, QFont::UnderlineResolved}, {u"strikeout"_s, QFont::StrikeOutResolved},
+        {u"kerning"_s, QFont::KerningResolved},
+    };
+    const auto found = fontParts.constFind(part);
+    return found != fontParts.cend() && (value.value<QFont>().resolveMask() & *found);
 }

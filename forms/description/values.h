@@ -17,6 +17,9 @@ QVariant readValue(const XmlElement &value, const PublishedProperty &published, 
 
 // Whether a property read back holds the value written: for a font, each part that was given.
 bool holdsValue(const QVariant &read, const QVariant &written);
+// Whether a value read gives the part of that name, where its kind has parts that may be left out
+// (a font's); a value of another kind gives every part it has.
+bool givesPart(const QVariant &value, const QString &part);
 
 // A value as a message names it.
 QString valueText(const QVariant &value);

@@ -62,7 +62,8 @@ QString newProperties(const QMetaObject &meta)
         const QString name = entry.section(u' ', 0, 0);
         const QString value = entry.section(u' ', 1).toHtmlEscaped();
         const auto found = std::ranges::find(published, name.toLatin1(), &PublishedProperty::name);
-        const QString kind = found == published.cend() || found->isBuddy() ? QString() : valueKindOf(found->property);
+        const QString kind =
+            found == published.cend() || found->namesControl() ? QString() : valueKindOf(found->property);
         if (kind != u"string" && kind != u"enum" && kind != u"number")
             throw FormError(
                 u"%1 gives a new one %2, which is no text, enumerator or number it publishes"_s.arg(className, name));

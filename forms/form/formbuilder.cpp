@@ -5,7 +5,6 @@
 #include "formerror.h"
 #include "values.h"
 
-#include <QLabel>
 #include <QMetaProperty>
 #include <QWidget>
 
@@ -20,7 +19,8 @@ namespace {
 void applyProperties(QWidget *widget, const Description::Control &described, bool isForm)
 {
     for (const Description::Property &property : described.properties) {
-        if (property.published.isBuddy())
+        // Set once every control is made.
+        if (property.published.namesControl())
             continue;
         QMetaProperty target = property.published.property;
         QVariant value = property.value;
@@ -93,9 +93,15 @@ QList<QWidget *> buildForm(QWidget *form, QWidget *parent, const Description &de
     for (const Description::Control &control : controls) {
         QWidget *widget = built.value(control.name);
         inOrder.append(widget);
-        for (const Description::Property &property : control.properties)
-            if (property.published.isBuddy())
-                static_cast<QLabel *>(widget)->setBuddy(built.value(property.value.toString()));
+        for (const Description::Property &property : control.properties) {
+            if (!property.published.namesControl())
+                continue;
+            QWidget *named = built.value(property.value.toString());
+            if (!property.published.property.write(widget, QVariant::fromValue(named)))
+                throw FormError(u"%1.%2 does not take the control %3, a %4"_s.arg(
+                    control.name, QLatin1StringView(property.published.name), property.value.toString(),
+                    QLatin1StringView(named->metaObject()->className())));
+        }
     }
     // Stacked in the description's order, whichever order the tab order made them in, and then in
     // the stacking order it gives.

@@ -54,6 +54,7 @@ class TForm : public WithFontHeight<QWidget>
     Q_CLASSINFO("Published", "font")
     // A character height, given as negative, or a cell height.
     Q_CLASSINFO("Published", "FontHeight -1000..-1 1..1000")
+    Q_CLASSINFO("Replaces", "FontHeight font pointsize")
     // Places on a virtual desktop of Qt's largest widget size.
     Q_CLASSINFO("Published", "Left -16777215..16777215")
     Q_CLASSINFO("Published", "Top -16777215..16777215")
