@@ -186,9 +186,8 @@ TForm *TApplication::mainForm() const
 void TApplication::adopt(std::unique_ptr<TForm> form)
 {
     // The first form created is the main one, even where it destroyed itself in its OnCreate.
-    if (!m_created || form)
+    if (m_forms.empty() || form)
         m_forms.emplace_back(form.release());
-    m_created = true;
 }
 
 void TApplication::fail(const QString &message)

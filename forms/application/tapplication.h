@@ -73,7 +73,6 @@ private:
     std::unique_ptr<QApplication> m_application;
     // Those not destroyed yet, the main form first, held until the application ends.
     std::vector<QPointer<TForm>> m_forms;
-    bool m_created = false;
     bool m_failed = false;
     int m_status = EXIT_SUCCESS;
 };
