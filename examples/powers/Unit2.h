@@ -4,7 +4,6 @@
 #include "tbutton.h"
 #include "tform.h"
 #include "tlabel.h"
-#include "tobject.h"
 #include "tstringgrid.h"
 
 // A form of its own on the component layer: each click on "Weiter" shows the next number with
