@@ -208,21 +208,35 @@ TEST(QtDesigner, DropsComponentsThatAFormBuilds)
     designer();
     ComponentRegistry programs = standardComponents();
     programs.add<TPressButton>();
+    // One of the program's says no size for a new one, and is left out, saying why.
     const struct {
         const char *what;
         const char *plugin;
         const ComponentRegistry &components;
         const char *classes;
+        const char *warning;
     } plugins[] = {
-        {"the standard components", KUBOLAN_DESIGNER_PLUGIN, testComponents(), "TLabel TButton TBitBtn TStringGrid"},
+        {"the standard components", KUBOLAN_DESIGNER_PLUGIN, testComponents(), "TLabel TButton TBitBtn TStringGrid",
+         ""},
         {"a program's own", KUBOLAN_PROGRAMS_DESIGNER_PLUGIN, programs,
-         "TLabel TButton TBitBtn TStringGrid TPressButton"},
+         "TLabel TButton TBitBtn TStringGrid TPressButton",
+         "the form components' plugin leaves TBareLabel out: TBareLabel gives Qt Designer no size for a new one: it "
+         "declares Q_CLASSINFO(\"NewSize\", \"75x25\")"},
     };
     for (const auto &plugin : plugins) {
         SCOPED_TRACE(plugin.what);
         QPluginLoader loader(QString::fromUtf8(plugin.plugin));
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler before =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+                if (message.startsWith(u"the form components' plugin"_s))
+                    warnings.append(message);
+            });
         auto *collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(loader.instance());
+        qInstallMessageHandler(before);
         ASSERT_TRUE(collection) << loader.errorString().toStdString();
+        EXPECT_EQ(warnings.join(u'\n').toStdString(), plugin.warning);
         QStringList classes;
         for (QDesignerCustomWidgetInterface *component : collection->customWidgets()) {
             SCOPED_TRACE(component->name().toStdString());

@@ -455,6 +455,16 @@ public:
     using TButton::TButton;
 };
 
+// A component that says nothing of how Qt Designer makes a new one.
+class TBareLabel : public TLabel
+{
+    Q_OBJECT
+    Q_CLASSINFO("NewSize", "")
+
+public:
+    using TLabel::TLabel;
+};
+
 // Counts its button's clicks.
 class TPressForm : public TForm
 {

@@ -7,5 +7,6 @@ ComponentRegistry designedComponents()
 {
     ComponentRegistry components = standardComponents();
     components.add<TPressButton>();
+    components.add<TBareLabel>();
     return components;
 }

@@ -52,7 +52,9 @@ QString newProperties(const QMetaObject &meta)
     const int width = size.value(0).toInt(&wide);
     const int height = size.value(1).toInt(&high);
     if (size.size() != 2 || !wide || !high || width <= 0 || height <= 0)
-        throw FormError(u"%1 gives no NewSize of the form 75x25 for Qt Designer"_s.arg(className));
+        throw FormError(
+            u"%1 gives Qt Designer no size for a new one: it declares Q_CLASSINFO(\"NewSize\", \"75x25\")"_s.arg(
+                className));
     QString properties =
         uR"(<property name="geometry"><rect><x>0</x><y>0</y><width>%1</width><height>%2</height></rect></property>)"_s
             .arg(width)
@@ -65,8 +67,8 @@ QString newProperties(const QMetaObject &meta)
         const QString kind =
             found == published.cend() || found->namesControl() ? QString() : valueKindOf(found->property);
         if (kind != u"string" && kind != u"enum" && kind != u"number")
-            throw FormError(
-                u"%1 gives a new one %2, which is no text, enumerator or number it publishes"_s.arg(className, name));
+            throw FormError(u"%1 gives a new one %2, which is no text, enumerator or number it publishes: it declares "
+                            "Q_CLASSINFO(\"New\", \"text Button1\")"_s.arg(className, name));
         properties += uR"(<property name="%1"><%2%3>%4</%2></property>)"_s.arg(
             name, kind, kind == u"string" ? uR"( notr="true")"_s : QString(), value);
     }
