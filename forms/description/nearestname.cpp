@@ -13,7 +13,7 @@ qsizetype slipDistance(QStringView a, QStringView b)
     const qsizetype rows = a.size() + 1;
     const qsizetype columns = b.size() + 1;
     std::vector<qsizetype> d(static_cast<size_t>(rows * columns));
-    const auto at = [&](qsizetype i, qsizetype j) -> qsizetype & { return d[static_cast<size_t>(i * columns + j)]; };
+    const auto at = [&](qsizetype i, qsizetype j) -> qsizetype & { return d[static_cast<size_t>((i * columns) + j)]; };
     for (qsizetype i = 0; i < rows; ++i)
         at(i, 0) = i;
     for (qsizetype j = 0; j < columns; ++j)

@@ -22,11 +22,6 @@ const ComponentRegistry::Component *ComponentRegistry::find(const QString &class
     return found == m_components.cend() ? nullptr : &found->second;
 }
 
-QList<const QMetaObject *> ComponentRegistry::classes() const
-{
-    return m_added;
-}
-
 bool ComponentRegistry::holdsControlsOf(const QMetaObject &fieldClass) const
 {
     return std::ranges::any_of(m_components, [&](const auto &entry) { return fieldClass.inherits(entry.second.meta); });

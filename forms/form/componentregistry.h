@@ -34,7 +34,7 @@ public:
     // The component of that class name, or null.
     const Component *find(const QString &className) const;
     // Every class held, in the order added.
-    QList<const QMetaObject *> classes() const;
+    const QList<const QMetaObject *> &classes() const { return m_added; }
     // Whether a field of this class is a control's: the class is a component's or derives from one.
     bool holdsControlsOf(const QMetaObject &fieldClass) const;
 
