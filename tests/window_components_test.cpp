@@ -119,7 +119,8 @@ TEST(FontHeight, IsReadAndGivenAsDescriptionsStoreIt)
         EXPECT_EQ(FontHeight::of(font, r.pixelsPerInch), r.height) << r.what;
     }
 
-    QFont eleven(u"MS Sans Serif"_s);
+    // In the face a form draws, whose line heights grow with its pixel size.
+    QFont eleven = withStandInFace(QFont(u"MS Sans Serif"_s));
     eleven.setPixelSize(11);
     struct Given {
         const char *what;

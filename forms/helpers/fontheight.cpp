@@ -3,7 +3,11 @@
 #include "muldiv.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QList>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace FontHeight {
@@ -41,8 +45,44 @@ void apply(QWidget *widget, int height)
 
 } // namespace FontHeight
 
+namespace {
+
+struct StandIns {
+    QString face;
+    QStringList standIns;
+};
+
+const QList<StandIns> &formFaces()
+{
+    static const QList<StandIns> faces = {
+        {QStringLiteral("MS Sans Serif"), {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")}},
+    };
+    return faces;
+}
+
+} // namespace
+
 void substituteFormFaces()
 {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
+    for (const StandIns &face : formFaces())
+        QFont::insertSubstitutions(face.face, face.standIns);
+}
+
+QFont withStandInFace(const QFont &font)
+{
+    const QStringList families = font.families();
+    if (families.size() != 1)
+        return font;
+    for (const StandIns &face : formFaces()) {
+        if (families.first().compare(face.face, Qt::CaseInsensitive) != 0 || !QFontDatabase::hasFamily(face.face))
+            continue;
+        for (const QString &standIn : face.standIns) {
+            if (QFontDatabase::hasFamily(standIn)) {
+                QFont drawn = font;
+                drawn.setFamilies({standIn, families.first()});
+                return drawn;
+            }
+        }
+    }
+    return font;
 }

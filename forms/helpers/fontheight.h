@@ -53,3 +53,8 @@ private:
 // successor on Windows, else a sans face of the same kind, as Linux has it. For every program
 // that shows forms, Qt Designer too; once is enough.
 void substituteFormFaces();
+
+// The font with the first stand-in the system has put before its face, where the system has a
+// face of that name too: the forms were laid out in the stand-ins' widths, which a face of the
+// same name need not keep (Wine's own MS Sans Serif is wider). Otherwise the font as it is.
+QFont withStandInFace(const QFont &font);
