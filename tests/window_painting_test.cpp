@@ -3,6 +3,7 @@
 
 #include "mainwindow.h"
 
+#include "celllines.h"
 #include "contrast.h"
 
 #include <QHeaderView>
@@ -244,7 +245,7 @@ TEST_P(OnThePalette, HeadingShowsTheGridsColourBeyondTheLastColumn)
     const QWidget &header = *grid().horizontalHeader();
     ASSERT_LT(last.right() + 1, header.geometry().right()) << "no strip beyond the last column";
     const QPoint strip(last.right() + 2, last.center().y());
-    EXPECT_EQ(shot.pixelColor(grid().mapTo(form.get(), strip)), grid().palette().color(QPalette::Base));
+    EXPECT_EQ(shot.pixelColor(grid().mapTo(form.get(), strip)), wholeColor(grid().palette().color(QPalette::Base)));
 }
 
 TEST_F(MainWindow, HeadingShowsTheGridsColourBeyondTheLastColumnOnTheLeftFromRightToLeft)
@@ -258,7 +259,7 @@ TEST_F(MainWindow, HeadingShowsTheGridsColourBeyondTheLastColumnOnTheLeftFromRig
     ASSERT_GT(last.left(), grid().horizontalHeader()->geometry().left()) << "no strip beyond the last column";
     const int y = last.center().y();
     EXPECT_EQ(shot.pixelColor(grid().mapTo(form.get(), QPoint(last.left() - 2, y))),
-              grid().palette().color(QPalette::Base));
+              wholeColor(grid().palette().color(QPalette::Base)));
     EXPECT_EQ(shot.pixelColor(grid().mapTo(form.get(), QPoint(first.right() - 4, y))), QColor(255, 255, 0))
         << "the first column's heading is painted over";
 }
@@ -267,7 +268,7 @@ TEST_P(OnThePalette, CountsAreReadableOnTheCells)
 {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     const QImage shot = screenshot();
-    const QColor base = grid().palette().color(QPalette::Base);
+    const QColor base = wholeColor(grid().palette().color(QPalette::Base));
     const QRect empty = cellInForm(5, 3);
     const QRect count = cellInForm(4, 14);
     EXPECT_EQ(shot.pixelColor(empty.center()), base);
@@ -294,8 +295,8 @@ TEST_P(OnThePalette, LabelKeepsItsBlueCaptionOnYellow)
 
 TEST_P(OnThePalette, CurrentCellIsHighlightedWithoutFocusAndFramedWithIt)
 {
-    const QColor base = grid().palette().color(QPalette::Base);
-    const QColor highlight = grid().palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor base = wholeColor(grid().palette().color(QPalette::Base));
+    const QColor highlight = wholeColor(grid().palette().color(QPalette::Active, QPalette::Highlight));
     const QRect current = cellInForm(0, 1);
     ASSERT_NE(QApplication::focusWidget(), &grid());
     EXPECT_EQ(screenshot().pixelColor(current.topRight() + QPoint(-3, 3)), highlight);

@@ -1,5 +1,6 @@
 #include "celllines.h"
 
+#include <QColor>
 #include <QPainter>
 
 namespace {
@@ -14,13 +15,20 @@ QRect deviceSection(const QPainter *painter, const QRect &section)
     return {QPoint(qRound(start.x()), qRound(start.y())), QPoint(qRound(end.x()) - 1, qRound(end.y()) - 1)};
 }
 
+// In the colour whole: a style's translucent colour (Windows 11's base) would show what lies
+// under it, which differs from a cell to its lines and to the heading.
 void fillDevicePixels(QPainter *painter, const QRect &pixels, const QColor &color)
 {
     if (!pixels.isEmpty())
-        painter->fillRect(painter->deviceTransform().inverted().mapRect(QRectF(pixels)), color);
+        painter->fillRect(painter->deviceTransform().inverted().mapRect(QRectF(pixels)), wholeColor(color));
 }
 
 } // namespace
+
+QColor wholeColor(const QColor &color)
+{
+    return QColor::fromRgb(color.rgb());
+}
 
 QRect CellLines::interiorPixels(const QPainter *painter, const QRect &section) const
 {

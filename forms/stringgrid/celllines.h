@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QColor>
 #include <QRect>
 
-class QColor;
 class QPainter;
 class QString;
+
+// A colour without the translucency a style may give it, in the 8 bits a channel has on the
+// screen, as a grid paints its colours.
+QColor wholeColor(const QColor &color);
 
 // How a grid cell is drawn within its section: lines one device pixel wide at its
 // right and bottom where shown, and its text 2 pixels in from the left and top.

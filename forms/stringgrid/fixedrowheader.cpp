@@ -49,7 +49,7 @@ void FixedRowHeader::paintEvent(QPaintEvent *event)
     if (end < area.width()) {
         QPainter painter(viewport());
         painter.fillRect(QStyle::visualRect(layoutDirection(), area, area.adjusted(end, 0, 0, 0)),
-                         palette().color(QPalette::Base));
+                         wholeColor(palette().color(QPalette::Base)));
     }
 }
 
