@@ -21,7 +21,12 @@ function(add_runtime_file source subdir install)
         DEPENDS ${source} VERBATIM)
     set(runtime_outputs ${runtime_outputs} ${output} PARENT_SCOPE)
     if(install)
-        install(FILES ${output} DESTINATION ./${subdir})
+        # The folder in the package, as CMake 3.31 writes it without being asked: "." or platforms.
+        string(REGEX REPLACE "/$" "" destination "${subdir}")
+        if(destination STREQUAL "")
+            set(destination .)
+        endif()
+        install(FILES ${output} DESTINATION ${destination})
     endif()
 endfunction()
 
@@ -39,7 +44,12 @@ foreach(library Qt6::Core Qt6::Gui Qt6::Widgets)
 endforeach()
 imported_file(Qt6::QWindowsIntegrationPlugin source)
 add_runtime_file(${source} platforms/ YES)
-imported_file(Qt6::QWindowsVistaStylePlugin source)
+# The native styles, of Windows 10 and of Windows 11, which Qt picks by the system's version.
+if(NOT TARGET Qt6::QModernWindowsStylePlugin)
+    message(FATAL_ERROR "The Qt kit in ${Qt6_DIR} has no Windows 11 style (Qt6::QModernWindowsStylePlugin): "
+        "the Windows build takes a Qt 6.8 kit for MinGW-w64")
+endif()
+imported_file(Qt6::QModernWindowsStylePlugin source)
 add_runtime_file(${source} styles/ YES)
 
 set(mingw_runtime)

@@ -139,6 +139,41 @@ windows_kit() {
     echo "$given"
 }
 
+# The Qt version of the kit that KUBOLAN_QT_MINGW names, read from its tarball or folder without
+# unpacking it.
+windows_kit_version() {
+    local given=${KUBOLAN_QT_MINGW:?} file=lib/cmake/Qt6/Qt6ConfigVersionImpl.cmake version
+    if [ -d "$given" ]; then
+        version=$(cat "$given/$file" "$given"/*/"$file" 2>/dev/null | sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' | sed -n 1p)
+    elif [ -f "$given" ]; then
+        version=$(tar -xJOf "$given" --wildcards "*/$file" 2>/dev/null | sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' | sed -n 1p)
+    fi
+    [ -n "${version:-}" ] || { echo "KUBOLAN_QT_MINGW=$KUBOLAN_QT_MINGW is not a Qt kit for MinGW-w64 (no $file in it)" >&2; exit 1; }
+    echo "$version"
+}
+
+# The Debian release whose Qt tools a cross build with a Windows kit of this Qt version takes: the
+# tools must be of the kit's version. The Windows build takes Qt 6.8, whose tools Debian 13 has.
+windows_kit_release() {
+    case $1 in
+        6.8.*) echo trixie ;;
+        *)
+            echo "The Qt kit for MinGW-w64 is Qt $1; the Windows build takes Qt 6.8 (qt-6.8.2-mingw-w64), whose tools Debian 13 (trixie) has" >&2
+            exit 1
+            ;;
+    esac
+}
+
+# This machine's Debian release, by its code name.
+this_release() {
+    (. /etc/os-release && echo "${VERSION_CODENAME:-}")
+}
+
+# Where scripts/debian-root keeps its roots, one folder for each release.
+debian_roots() {
+    echo "${KUBOLAN_DEBIAN_ROOTS:-/var/cache/kubolan/debian-roots}"
+}
+
 # Cross-builds for 64-bit Windows in DIR against the kit, with the host's Qt tools:
 # build_windows DIR [CMAKE_ARGS...]
 build_windows() {

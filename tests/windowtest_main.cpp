@@ -2,14 +2,18 @@
 #include "runexpectations.h"
 #include "tapplication.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -31,8 +35,9 @@ double shownRatio(double expected)
 } // namespace
 
 // Window tests run inside the program's own application object, on a screen of
-// the pixels per inch the run names with --expect dpi=N, and at the device pixel
-// ratio it names with --expect ratio=R (1 unless named).
+// the pixels per inch the run names with --expect dpi=N, at the device pixel
+// ratio it names with --expect ratio=R (1 unless named), and in the style it names with
+// --expect style=NAME, which on Windows is Windows 10's, windowsvista, unless named.
 int main(int argc, char *argv[])
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -58,6 +63,16 @@ int main(int argc, char *argv[])
     if (!known || !qFuzzyCompare(screenRatio, expectedRatio)) {
         std::fprintf(stderr, "%s: the screen's device pixel ratio is %g, but this run is for %s; nothing was tested\n",
                      argv[0], screenRatio, namedRatio.isEmpty() ? "1" : qPrintable(namedRatio));
+        return 1;
+    }
+    QString expectedStyle = RunExpectations::value("style");
+#ifdef Q_OS_WIN
+    if (expectedStyle.isEmpty())
+        expectedStyle = u"windowsvista"_s;
+#endif
+    if (!expectedStyle.isEmpty() && QApplication::style()->name() != expectedStyle) {
+        std::fprintf(stderr, "%s: the style is %s, but this run is for %s; nothing was tested\n", argv[0],
+                     qPrintable(QApplication::style()->name()), qPrintable(expectedStyle));
         return 1;
     }
     return RUN_ALL_TESTS();
