@@ -146,6 +146,7 @@ windows_kit_version() {
     if [ -d "$given" ]; then
         version=$(cat "$given/$file" "$given"/*/"$file" 2>/dev/null | sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' | sed -n 1p)
     elif [ -f "$given" ]; then
+        ensure_packages xz-utils >&2
         version=$(tar -xJOf "$given" --wildcards "*/$file" 2>/dev/null | sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' | sed -n 1p)
     fi
     [ -n "${version:-}" ] || { echo "KUBOLAN_QT_MINGW=$KUBOLAN_QT_MINGW is not a Qt kit for MinGW-w64 (no $file in it)" >&2; exit 1; }
