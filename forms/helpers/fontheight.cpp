@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace FontHeight {
 
 int of(const QFont &font, int pixelsPerInch)
@@ -55,7 +57,8 @@ struct StandIns {
 const QList<StandIns> &formFaces()
 {
     static const QList<StandIns> faces = {
-        {QStringLiteral("MS Sans Serif"), {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")}},
+        {.face = QStringLiteral("MS Sans Serif"),
+         .standIns = {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")}},
     };
     return faces;
 }
@@ -71,18 +74,17 @@ void substituteFormFaces()
 QFont withStandInFace(const QFont &font)
 {
     const QStringList families = font.families();
-    if (families.size() != 1)
+    if (families.size() != 1 || !QFontDatabase::hasFamily(families.first()))
         return font;
-    for (const StandIns &face : formFaces()) {
-        if (families.first().compare(face.face, Qt::CaseInsensitive) != 0 || !QFontDatabase::hasFamily(face.face))
-            continue;
-        for (const QString &standIn : face.standIns) {
-            if (QFontDatabase::hasFamily(standIn)) {
-                QFont drawn = font;
-                drawn.setFamilies({standIn, families.first()});
-                return drawn;
-            }
-        }
-    }
-    return font;
+    const auto face = std::ranges::find_if(formFaces(), [&families](const StandIns &faces) {
+        return faces.face.compare(families.first(), Qt::CaseInsensitive) == 0;
+    });
+    if (face == formFaces().end())
+        return font;
+    const auto standIn = std::ranges::find_if(face->standIns, &QFontDatabase::hasFamily);
+    if (standIn == face->standIns.end())
+        return font;
+    QFont drawn = font;
+    drawn.setFamilies({*standIn, families.first()});
+    return drawn;
 }
