@@ -63,12 +63,12 @@ void FormWindow::fontsInPixels()
     // A size in points is the character height it has at the description's pixels per inch, so
     // that it scales as heights in pixels do, whoever scales the form; Qt alone would draw it at
     // the screen's logical pixels per inch.
-    // A face drawn in its stand-in keeps the widths the form was laid out in.
     QList<QWidget *> widgets = m_controls;
     widgets.prepend(m_window);
     for (QWidget *widget : widgets) {
         if (!widget->testAttribute(Qt::WA_SetFont))
             continue;
+        // A face drawn in its stand-in keeps the widths the form was laid out in.
         if (const QFont drawn = withStandInFace(widget->font()); drawn != widget->font())
             widget->setFont(drawn);
         if (widget->font().pixelSize() <= 0)
