@@ -14,12 +14,16 @@ build_packages=(
     desktop-file-utils appstream dpkg-dev file
 )
 # Debian's own checks of the packages: policy, hardening, what differs between two builds, and git,
-# which clones the sources for those builds; and a Qt Designer plugin, which forms must not load
-# (Debian 13's Qt Designer brings none).
+# which clones the sources for those builds; a Qt Designer plugin, which forms must not load
+# (Debian 13's Qt Designer brings none); and what a desktop session has that the tests must keep
+# out of their own environment: the sources of other locales, a session bus, and libdbus's way of
+# starting one for an X display.
 designer_plugin_package=libqscintilla2-qt6-designer
-check_packages=(lintian devscripts diffoscope-minimal git "$designer_plugin_package")
+check_packages=(lintian devscripts diffoscope-minimal git "$designer_plugin_package" locales dbus-bin dbus-daemon dbus-x11)
+# The Windows build, its packages and their tests; and git, from which the build takes the commit's
+# time that it dates them by, which a fresh root made for the build lacks.
 windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis icoutils xz-utils osslsigncode
-    openssl)
+    openssl git)
 display_packages=(xvfb xauth openbox wmctrl xdotool x11-xserver-utils x11-utils imagemagick
     qt6-gtk-platformtheme gnome-themes-extra)
 # A headless Wayland compositor for the tests, its screenshots and typed keys, and Qt's Wayland plugin.
@@ -86,8 +90,44 @@ ensure_packages() {
         fi
     done
     echo "== Installing ${missing[*]}"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    apt_get update -qq
+    DEBIAN_FRONTEND=noninteractive apt_get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# How long an install waits for another apt or dpkg, such as the desktop's updater, to let go of
+# the locks it needs.
+apt_lock_wait=${KUBOLAN_APT_LOCK_WAIT:-600}
+
+# Runs apt-get with the arguments given, and prints only what it says of a failure. Where another
+# program holds a lock of dpkg's or of the package lists, it waits for that lock up to
+# apt_lock_wait seconds, saying once for whom, and then fails naming the program that holds it.
+# apt's own DPkg::Lock::Timeout is not enough: Debian 12's apt does not wait for the lists' lock.
+apt_get() {
+    local deadline=$((SECONDS + apt_lock_wait)) output status held lock holder said=
+    while :; do
+        status=0
+        output=$(LC_ALL=C apt-get "$@" 2>&1) || status=$?
+        [ "$status" -eq 0 ] && return 0
+        # "/var/lib/dpkg/lock-frontend. It is held by process 1234 (apt-get)", as apt words it.
+        held=$(sed -n 's/^E: Could not get lock //p' <<<"$output" | sed -n 1p)
+        if [ -z "$held" ]; then
+            printf '%s\n' "$output" >&2
+            return "$status"
+        fi
+        lock=${held%%. *}
+        holder="another program"
+        [[ $held == *". It is held by "* ]] && holder=${held#*. It is held by }
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "Could not install: after $apt_lock_wait s, $holder still holds the lock $lock." \
+                "Let it finish, or end it, and run again (KUBOLAN_APT_LOCK_WAIT sets the wait in seconds)" >&2
+            return "$status"
+        fi
+        if [ -z "$said" ]; then
+            echo "== Waiting up to $apt_lock_wait s for $holder, which holds the lock $lock"
+            said=yes
+        fi
+        sleep 1
+    done
 }
 
 build() {
