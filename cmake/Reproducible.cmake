@@ -28,7 +28,11 @@ if(KUBOLAN_SOURCE_DATE_EPOCH STREQUAL "" AND GIT_FOUND AND EXISTS ${PROJECT_SOUR
         endif()
     endforeach()
 endif()
-if(NOT KUBOLAN_SOURCE_DATE_EPOCH STREQUAL "")
+if(KUBOLAN_SOURCE_DATE_EPOCH STREQUAL "")
+    message(WARNING "Neither SOURCE_DATE_EPOCH nor the sources' commit gives the build a date, so its programs and "
+                    "packages are dated when they are built and differ from build to build: build from a git clone "
+                    "with git installed, or set SOURCE_DATE_EPOCH")
+else()
     set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
         "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${KUBOLAN_SOURCE_DATE_EPOCH}")
     set(CPACK_KUBOLAN_SOURCE_DATE_EPOCH ${KUBOLAN_SOURCE_DATE_EPOCH})
