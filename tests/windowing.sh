@@ -3,6 +3,13 @@
 
 on_wayland() { [ -n "${WAYLAND_DISPLAY:-}" ]; }
 
+# The tools whose output the scripts read, in the C locale whatever the program runs in: awk's
+# numbers and ImageMagick's names of formats and pictures (Turkish, for one, takes "info:" for no
+# format it knows).
+awk() { LC_ALL=C command awk "$@"; }
+convert() { LC_ALL=C command convert "$@"; }
+import() { LC_ALL=C command import "$@"; }
+
 # Prints how the program's visible main window is named to the window system once it is
 # mapped: its X window id, found by its title ($window_title, a pattern, Kubolan unless set), or sway's
 # criteria for the windows of the program's process ($pid).
