@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 
 #include <stdexcept>
+#include <string>
 
 void TMisspeltHandlerForm::Button1Click(TObject * /*Sender*/)
 {
@@ -84,6 +85,11 @@ void TLifeForm::showEvent(QShowEvent *event)
 {
     ++shows;
     TForm::showEvent(event);
+}
+
+void TThrowingLabel::setCount(int count)
+{
+    throw std::invalid_argument("no count of " + std::to_string(count) + " is shown");
 }
 
 void TPressForm::Button1Click(TObject * /*Sender*/)

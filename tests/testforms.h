@@ -445,6 +445,30 @@ protected:
 
 extern TLifeForm *LifeForm;
 
+// A component of one's own whose setter refuses what it is given by throwing, as a library's
+// code may: its description gives Count 3.
+class TThrowingLabel : public TLabel
+{
+    Q_OBJECT
+    Q_CLASSINFO("Published", "Count 0..10")
+    Q_PROPERTY(int Count READ count WRITE setCount)
+
+public:
+    using TLabel::TLabel;
+    int count() const { return 0; }
+    void setCount(int count);
+};
+
+class TThrowingSetterForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TThrowingLabel *Label1 MEMBER Label1)
+
+public:
+    using TForm::TForm;
+    TThrowingLabel *Label1 = nullptr;
+};
+
 // Names a signal of its own for the click that its base class raises on clicked().
 class TPressButton : public TButton
 {

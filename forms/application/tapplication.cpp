@@ -159,7 +159,10 @@ int TApplication::run()
         m_status = EXIT_FAILURE;
         return m_status;
     }
-    // A main form that closed or destroyed itself in its OnCreate is never shown.
+    // A main form that closed or destroyed itself in its OnCreate is never shown; one that
+    // deleted itself later there goes now.
+    if (TForm *main = mainForm())
+        QCoreApplication::sendPostedEvents(main, QEvent::DeferredDelete);
     TForm *main = mainForm();
     if (!main || main->life() == TForm::Life::Closed)
         return EXIT_SUCCESS;
@@ -168,7 +171,9 @@ int TApplication::run()
     main->show();
     // Without a window manager nothing else gives the window the keyboard.
     main->activateWindow();
+    m_running = true;
     m_status = QApplication::exec();
+    m_running = false;
     return m_status;
 }
 
@@ -183,16 +188,16 @@ TForm *TApplication::mainForm() const
     return m_forms.empty() ? nullptr : m_forms.front().data();
 }
 
-void TApplication::adopt(std::unique_ptr<TForm> form)
+std::size_t TApplication::beginCreation()
 {
-    // The first form created is the main one, even where it destroyed itself in its OnCreate.
-    if (m_forms.empty() || form)
-        m_forms.emplace_back(form.release());
+    m_forms.emplace_back();
+    return m_forms.size() - 1;
 }
 
 void TApplication::fail(const QString &message)
 {
-    m_failed = true;
+    if (!m_running)
+        m_failed = true;
     std::fprintf(stderr, "%s: %s\n", qPrintable(m_programName), qPrintable(message));
     std::fflush(stderr);
     // Shown as well, for a program started from the desktop's menu has no standard error to read.

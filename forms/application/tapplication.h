@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -19,9 +20,11 @@ class QApplication;
 // until the main form, the first one created, closes. The program takes no command line.
 //
 // It owns each form it creates until the form is destroyed, however that comes: by the form's
-// own Qt::WA_DeleteOnClose, deleteLater() or delete, or by the application's end. run() shows
-// the main form, unless that closed or destroyed itself in its OnCreate, when the program ends
-// with status 0 at once; it ends the program once the main form closes or is destroyed. Once
+// own Qt::WA_DeleteOnClose, deleteLater() or delete, or by the application's end. The main form
+// is the first whose creation began, even where another is created in its OnCreate and done
+// first. run() shows the main form, unless that closed or destroyed itself in its OnCreate
+// (deleteLater() too), when the program ends with status 0 at once; it ends the program once the
+// main form closes or is destroyed. Once
 // run() has returned, the forms and the connection to the window system close within
 // closeTimeout, or the process ends then with run()'s status, without what else runs at exit:
 // Qt 6.4's Wayland client can wait for good for its event thread as it disconnects.
@@ -41,14 +44,19 @@ public:
     ComponentRegistry &components() { return m_components; }
 
     // Sets the reference before the form's OnCreate runs. A form that cannot be built is
-    // reported on standard error and in a message box, and run() then ends at once with status 1.
+    // reported on standard error and in a message box, and its reference is null. Before run(),
+    // no form is created after it, and run() then ends at once with status 1; while run() runs,
+    // the program goes on, and later forms are created.
     template <class Form> void createForm(Form *&reference)
     {
+        reference = nullptr;
         if (m_failed)
             return;
+        const std::size_t place = beginCreation();
         try {
-            adopt(TForm::create<Form>(m_components, reference));
+            m_forms[place] = TForm::create<Form>(m_components, reference).release();
         } catch (const FormError &error) {
+            reference = nullptr;
             fail(QString::fromUtf8(error.what()));
         }
     }
@@ -63,7 +71,8 @@ public:
     TForm *mainForm() const;
 
 private:
-    void adopt(std::unique_ptr<TForm> form);
+    // The place of a form whose creation begins: the main form's, for the first.
+    std::size_t beginCreation();
     void fail(const QString &message);
 
     int m_argc = 1;
@@ -71,8 +80,11 @@ private:
     QString m_programName;
     ComponentRegistry m_components;
     std::unique_ptr<QApplication> m_application;
-    // Those not destroyed yet, the main form first, held until the application ends.
+    // In the order their creation began, the main form first, held until the application ends;
+    // null once destroyed, or where the creation failed.
     std::vector<QPointer<TForm>> m_forms;
+    // Whether a form failed to load before run().
     bool m_failed = false;
+    bool m_running = false;
     int m_status = EXIT_SUCCESS;
 };

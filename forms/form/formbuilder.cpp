@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -29,9 +30,18 @@ void applyProperties(QWidget *widget, const Description::Control &described, boo
             value = property.value.toRect().size();
         }
         const QString where = described.name + u'.' + QLatin1StringView(property.published.name);
-        if (!target.write(widget, value))
+        // A component's own setter may refuse a value by throwing.
+        bool written = false;
+        QVariant read;
+        try {
+            written = target.write(widget, value);
+            read = target.read(widget);
+        } catch (const std::exception &error) {
+            throw FormError(
+                u"%1 does not take the value %2: %3"_s.arg(where, valueText(value), QString::fromUtf8(error.what())));
+        }
+        if (!written)
             throw FormError(u"%1 does not take the value %2"_s.arg(where, valueText(value)));
-        const QVariant read = target.read(widget);
         if (!holdsValue(read, value))
             throw FormError(
                 u"%1 reads back as %2, where the description gives %3"_s.arg(where, valueText(read), valueText(value)));
@@ -77,7 +87,13 @@ QList<QWidget *> buildForm(QWidget *form, QWidget *parent, const Description &de
         if (!component || component->meta != control->meta)
             throw FormError(u"%1 has the class %2, which the form's components do not hold"_s.arg(control->name,
                                                                                                   control->className));
-        QWidget *widget = component->make(parent);
+        QWidget *widget = nullptr;
+        try {
+            widget = component->make(parent);
+        } catch (const std::exception &error) {
+            throw FormError(u"%1, a %2, cannot be made: %3"_s.arg(control->name, control->className,
+                                                                  QString::fromUtf8(error.what())));
+        }
         if (widget->metaObject() != component->meta) {
             const QString madeClass = QLatin1StringView(widget->metaObject()->className());
             delete widget;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -13,8 +14,12 @@ void HandlerFailure::show(QWidget *form, const QString &message)
 {
     // A message shows as a sentence, ending in a full stop where it ends in a word.
     const bool endsInWord = !message.isEmpty() && message.back().isLetterOrNumber();
-    QMessageBox box(QMessageBox::Critical, title(), endsInWord ? message + u'.' : message, QMessageBox::Ok, form);
-    box.exec();
+    // On the heap, as the form may be destroyed while the box is open, and the box with it: exec()
+    // then returns.
+    const QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Critical, title(), endsInWord ? message + u'.' : message, QMessageBox::Ok, form);
+    box->exec();
+    delete box.data();
 }
 
 void HandlerFailure::setTitle(const QString &title)

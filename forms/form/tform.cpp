@@ -19,6 +19,7 @@
 #include <QSizeF>
 #include <QVBoxLayout>
 
+#include <exception>
 #include <numeric>
 
 using namespace Qt::StringLiterals;
@@ -55,7 +56,7 @@ void TForm::load(const ComponentRegistry &components)
     try {
         const Description description(file.readAll(), *metaObject(), components.classes());
         m_controls = buildForm(this, m_clientArea->widget(), description, components);
-    } catch (const FormError &error) {
+    } catch (const std::exception &error) {
         throw FormError(u"%1: cannot load %2: %3"_s.arg(className, descriptionPath(), QString::fromUtf8(error.what())));
     }
     bindFields(components);
