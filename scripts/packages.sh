@@ -8,7 +8,7 @@ build_packages=(
     cmake g++ make ninja-build pkgconf
     "${library_packages[@]}"
     qt6-tools-private-dev
-    libgtest-dev
+    libgtest-dev librapidcheck-dev
     fonts-liberation2
     clang-format clang-tidy cppcheck
     desktop-file-utils appstream dpkg-dev file
