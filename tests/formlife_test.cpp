@@ -173,7 +173,7 @@ TEST(FormLifeInAProgram, EndsWithItsMainFormHoweverItGoes)
              form.close();
          },
          nullptr, false},
-        {"deleted later in its OnCreate", [](TLifeForm &form) { form.deleteLater(); }, nullptr, true},
+        {"deleted later in its OnCreate", [](TLifeForm &form) { form.deleteLater(); }, nullptr, false},
         {"deleted in its OnCreate", [](TLifeForm &form) { delete &form; }, nullptr, false},
         {"closed by its button", nullptr, [](TLifeForm &form) { form.close(); }, true},
         {"deleting itself on close, by its button", nullptr,
@@ -202,12 +202,11 @@ TEST(FormLifeInAProgram, EndsWithItsMainFormHoweverItGoes)
             stuck = true;
             QCoreApplication::exit(99);
         });
-        const int shownBefore = form ? form->shows : 0;
+        const int shownBefore = TLifeForm::showsOfAll;
         EXPECT_EQ(application.run(), 0);
         EXPECT_FALSE(stuck) << "the program ran on";
-        if (!c.shown) {
-            EXPECT_EQ(form ? form->shows : 0, shownBefore) << "a form closed in its OnCreate was shown";
-        }
+        EXPECT_EQ(TLifeForm::showsOfAll > shownBefore, c.shown)
+            << (c.shown ? "the main form was never shown" : "a form closed or destroyed in its OnCreate was shown");
     }
     TLifeForm::onCreate = nullptr;
     TLifeForm::onClick = nullptr;

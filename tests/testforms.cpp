@@ -84,6 +84,7 @@ void TLifeForm::closeEvent(QCloseEvent *event)
 void TLifeForm::showEvent(QShowEvent *event)
 {
     ++shows;
+    ++showsOfAll;
     TForm::showEvent(event);
 }
 

@@ -432,6 +432,8 @@ public:
     Life lifeInOnCreate = Life::Loading;
     bool referenceInOnCreate = false;
     int shows = 0;
+    // Of every form of the class, counted on where a form is gone.
+    static inline int showsOfAll = 0;
     int overloadCalls = 0;
 
     Q_INVOKABLE void FormCreate(TObject *Sender);
