@@ -3,7 +3,9 @@
 #include "mainwindow.h"
 #include "touchpan.h"
 
+#include <QPointer>
 #include <QPointingDevice>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -11,6 +13,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 #include <functional>
 
@@ -118,6 +122,45 @@ TEST_F(TouchScreen, TapsClickCellsAndButtons)
     tap(centreOf(form->BitBtn1));
     EXPECT_TRUE(closed.count() == 1 || closed.wait(1000));
     EXPECT_FALSE(form->isVisible());
+}
+
+// A tap whose press destroys what it pressed, or the scroll area, the pan and the window with it,
+// as a handler that deletes its Sender or its form does, ends there.
+TEST_F(TouchScreen, ATapWhosePressDestroysItsTargetOrItsWindowEndsThere)
+{
+    for (const bool destroysTheWindow : {false, true}) {
+        SCOPED_TRACE(destroysTheWindow ? "the window" : "the button");
+        QPointer<QWidget> shown = new QWidget;
+        auto *area = new QScrollArea(shown);
+        area->setGeometry(0, 0, 200, 200);
+        auto *content = new QWidget;
+        content->resize(180, 1000);
+        area->setWidget(content);
+        const QPointer<QPushButton> button = new QPushButton(u"Eins"_s, content);
+        button->setGeometry(10, 10, 80, 30);
+        new TouchPan(area, [] { return QSizeF(1, 1); });
+        int presses = 0;
+        QObject::connect(button, &QPushButton::pressed, [&] {
+            ++presses;
+            if (destroysTheWindow)
+                delete shown.data();
+            else
+                delete button.data();
+        });
+        shown->resize(200, 200);
+        shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        QWindow *handle = shown->windowHandle();
+        const QPoint point = button->mapTo(shown.data(), button->rect().center());
+        QTest::touchEvent(handle, touchScreen()).press(0, point, handle);
+        QTest::touchEvent(handle, touchScreen()).release(0, point, handle);
+        EXPECT_EQ(presses, 1);
+        if (destroysTheWindow)
+            EXPECT_TRUE(shown.isNull());
+        else
+            EXPECT_TRUE(button.isNull());
+        delete shown.data();
+    }
 }
 
 // A slow swipe pans the rows with the finger, by whole rows, each way: the row under the finger

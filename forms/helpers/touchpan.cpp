@@ -224,10 +224,14 @@ void TouchPan::end(QWidget *on, const QTouchEvent *touch)
         target = on;
     const QPointF local = target->mapFrom(on, m_pressedOn);
     const QPointF global = target->mapToGlobal(local);
+    // What the press calls may destroy the target, and this with its form: the release is made
+    // first, and goes only to a target still there.
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, m_modifiers, m_device);
-    QApplication::sendEvent(target, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, m_modifiers, m_device);
-    QApplication::sendEvent(target, &release);
+    const QPointer<QWidget> pressed(target);
+    QApplication::sendEvent(target, &press);
+    if (pressed)
+        QApplication::sendEvent(target, &release);
 }
 
 void TouchPan::stopGlide()
