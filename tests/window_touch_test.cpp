@@ -17,6 +17,8 @@
 using namespace Qt::StringLiterals;
 
 #include <functional>
+#include <string>
+#include <utility>
 
 using State = TouchPan::State;
 
@@ -339,6 +341,77 @@ TEST_F(TouchScreen, EveryOtherInputEndsAGlide)
         if (QApplication::mouseButtons() != Qt::NoButton)
             QTest::mouseRelease(&rows(), Qt::LeftButton, {}, thumbOf(rows()).center());
         grid().resize(size);
+    }
+}
+
+// Over a form that scrolls, any input that a control of the form takes ends the form's glide: a
+// key to the focused button, a press on a control, the wheel over one.
+TEST_F(TouchScreen, EveryOtherInputEndsAGlideOverAFormThatScrolls)
+{
+    QScrollBar &down = *form->clientArea()->verticalScrollBar();
+    ASSERT_GT(down.maximum(), 0) << "the form does not scroll on this screen";
+    const QPoint start = at(form->BitBtn1, {form->BitBtn1->width() / 2, form->BitBtn1->height() + 100});
+    const struct {
+        const char *what;
+        std::function<void()> input;
+    } inputs[] = {
+        {"Space on the focused button",
+         [this] {
+             form->Button1->setFocus();
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+         }},
+        {"a press on the label", [this] { QTest::mousePress(form->Label1, Qt::LeftButton); }},
+        {"a notch of the wheel over the label",
+         [this] {
+             turnTheWheelAt(form->Label1, {5, 5}, -1);
+         }},
+    };
+    for (const auto &input : inputs) {
+        down.setValue(0);
+        swipe({start}, {0, -60}, 3, 0, 0);
+        ASSERT_EQ(formPan().state(), State::Gliding) << input.what << ": the flick did not glide";
+        input.input();
+        EXPECT_EQ(formPan().state(), State::Resting) << input.what << " left the glide on";
+        const int at = down.value();
+        QTest::qWait(100);
+        EXPECT_EQ(down.value(), at) << input.what << " left the form gliding";
+        if (QApplication::mouseButtons() != Qt::NoButton)
+            QTest::mouseRelease(form->Label1, Qt::LeftButton);
+    }
+}
+
+// Two fingers that land or lift a moment apart tap as two that land and lift together do: one
+// click, where the first touched, and no pan.
+TEST_F(TouchScreen, TwoFingersLandingOrLiftingApartTapOnce)
+{
+    const QPoint first = cellCentre(3, 5);
+    const QPoint second = first + QPoint(0, 3 * rowPitch());
+    const auto twoFingers = [&](bool landApart, bool liftApart) {
+        rows().setValue(0);
+        grid().setCurrentIndex(grid().model()->index(0, 0));
+        if (landApart) {
+            QTest::touchEvent(window(), touchScreen()).press(0, first, window());
+            QTest::qWait(50);
+            QTest::touchEvent(window(), touchScreen()).move(0, first, window()).press(1, second, window());
+        } else {
+            QTest::touchEvent(window(), touchScreen()).press(0, first, window()).press(1, second, window());
+        }
+        if (liftApart) {
+            QTest::touchEvent(window(), touchScreen()).move(0, first, window()).release(1, second, window());
+            QTest::qWait(50);
+            QTest::touchEvent(window(), touchScreen()).release(0, first, window());
+        } else {
+            QTest::touchEvent(window(), touchScreen()).release(0, first, window()).release(1, second, window());
+        }
+    };
+    for (const auto &[landApart, liftApart] : {std::pair(false, false), {true, false}, {false, true}, {true, true}}) {
+        SCOPED_TRACE(std::string(landApart ? "landing apart" : "landing together") + ", "
+                     + (liftApart ? "lifting apart" : "lifting together"));
+        twoFingers(landApart, liftApart);
+        EXPECT_EQ(gridPan().state(), State::Resting);
+        EXPECT_EQ(rows().value(), 0) << "the fingers panned";
+        EXPECT_EQ(grid().currentIndex().column(), 3) << "the tap clicked no cell";
+        EXPECT_EQ(currentRow(), 5);
     }
 }
 

@@ -47,11 +47,42 @@ qsizetype fingersDown(const QTouchEvent *touch)
 
 } // namespace
 
+// While a glide goes on, the input that any widget of the area takes, its children's too: a key
+// to the focused button, a press on a control, the wheel over it.
+class TouchPan::GlideWatch : public QObject
+{
+public:
+    explicit GlideWatch(TouchPan *pan)
+        : QObject(pan)
+        , m_pan(pan)
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            if (auto *widget = qobject_cast<QWidget *>(watched);
+                widget && (widget == m_pan->m_area || m_pan->m_area->isAncestorOf(widget)))
+                m_pan->stopGlide();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    TouchPan *m_pan;
+};
+
 TouchPan::TouchPan(QAbstractScrollArea *area, Steps steps, const QList<QWidget *> &alsoOn)
     : QObject(area)
     , m_area(area)
     , m_steps(std::move(steps))
     , m_touched(QList<QWidget *>{area->viewport()} + alsoOn)
+    , m_glideWatch(new GlideWatch(this))
 {
     for (QWidget *widget : std::as_const(m_touched)) {
         widget->setAttribute(Qt::WA_AcceptTouchEvents);
@@ -174,8 +205,11 @@ void TouchPan::follow(QTouchEvent *touch)
     const QPointF point = middle(touch);
     const qsizetype fingers = fingersDown(touch);
     if (fingers != m_fingers && touch->type() != QEvent::TouchEnd) {
-        // A finger more or less moves the middle, and not the content.
+        // A finger more or less moves the middle, and not the content; a press is measured from
+        // the new middle.
         m_fingers = fingers;
+        if (m_state == State::Pressed)
+            m_pressed = point;
         anchor(point);
         m_samples = {{.at = since(touch), .point = point}};
         return;
@@ -213,6 +247,7 @@ void TouchPan::end(QWidget *on, const QTouchEvent *touch)
             m_state = State::Gliding;
             m_gliding.start();
             m_glide.start(glideInterval, this);
+            QCoreApplication::instance()->installEventFilter(m_glideWatch);
         }
         return;
     }
@@ -239,6 +274,7 @@ void TouchPan::stopGlide()
     if (m_state != State::Gliding)
         return;
     m_glide.stop();
+    QCoreApplication::instance()->removeEventFilter(m_glideWatch);
     m_state = State::Resting;
 }
 

@@ -25,15 +25,18 @@ class QWidget;
 //
 // A gesture's states, and what moves it from each:
 //   Resting   a touch where the area scrolls: Pressed; any other input: Resting, left to Qt.
-//   Pressed   the fingers move as far as a drag starts: Panning; they lift: Resting, after a
+//   Pressed   the fingers move as far as a drag starts: Panning; a finger lands or lifts:
+//             Pressed, measured from the fingers' new middle; they lift: Resting, after a
 //             click where the press was short and stopped no glide; the touch is cancelled:
 //             Resting, without a click.
 //   Panning   the fingers move: Panning, the content with them; they lift moving as fast as a
 //             flick: Gliding, else Resting; the touch is cancelled: Resting, the content where it is.
 //   Gliding   the glide comes to rest, or every way it goes meets an end: Resting; a touch:
-//             Pressed, where lifting clicks nothing; a key, a mouse press or the wheel over the
-//             area or its scroll bars, a value the scroll bars are given by anything else, or a
-//             resize of the area: Resting, and the input then does what it does at rest.
+//             Pressed, where lifting clicks nothing, but on a scroll bar or a scroll area inside:
+//             Resting, the touch left to Qt; a key, a mouse press or the wheel that the area or
+//             any widget in it takes (its scroll bars, a child control, the focused one), a
+//             value the scroll bars are given by anything else, or a resize of the area:
+//             Resting, and the input then does what it does at rest.
 // Keys, the mouse, the wheel and resizes leave a press or a pan as it is. A gesture follows the
 // device it began on: another device's touches meanwhile neither move nor end it, and are taken
 // and dropped until that device lifts. A way the content cannot go, an axis without range or at
@@ -81,9 +84,12 @@ private:
     // The fingers' middle and the scroll bars' values that later moves are measured from.
     void anchor(QPointF point);
 
+    class GlideWatch;
+
     QAbstractScrollArea *m_area;
     Steps m_steps;
     QList<QWidget *> m_touched;
+    GlideWatch *m_glideWatch;
     State m_state = State::Resting;
     // True while the pan moves the scroll bars, whose changes then end no glide.
     bool m_scrolling = false;
