@@ -539,25 +539,63 @@ TEST(StandardComponents, BuildTheProgramsFormWithoutAnApplicationObject)
 TEST(Registry, OfItsOwnLoadsAFormThatTheStandardOneCannot)
 {
     ComponentRegistry own = standardComponents();
-    own.add<TUnsignalledButton>();
+    own.add<TPressButton>();
+    const auto form = TForm::create<TPressForm>(own);
+    form->Button1->click();
+    EXPECT_EQ(form->clicks, 1);
+    EXPECT_FALSE(standardComponents().find(u"TPressButton"_s));
     try {
-        TForm::create<TUnsignalledEventForm>(own);
+        TForm::create<TPressForm>(standardComponents());
         ADD_FAILURE() << "the form was created";
     } catch (const FormError &error) {
-        // The control is made, and the form fails only at its event's signal.
         EXPECT_STREQ(error.what(),
-                     "TUnsignalledEventForm: Button1.OnPress is raised by the signal pressHandled(), "
-                     "which TUnsignalledButton does not have");
+                     "TPressForm: cannot load :/forms/TPressForm.ui: Button1 has the unknown class "
+                     "TPressButton, which is none of the form's components: they are TBitBtn, "
+                     "TButton, TLabel and TStringGrid");
     }
-    EXPECT_FALSE(standardComponents().find(u"TUnsignalledButton"_s));
-    try {
-        TForm::create<TUnsignalledEventForm>(standardComponents());
-        ADD_FAILURE() << "the form was created";
-    } catch (const FormError &error) {
-        EXPECT_STREQ(error.what(),
-                     "TUnsignalledEventForm: cannot load :/forms/TUnsignalledEventForm.ui: Button1 has "
-                     "the unknown class TUnsignalledButton, which is none of the form's components: they are "
-                     "TBitBtn, TButton, TLabel and TStringGrid");
+}
+
+// A component class that says of itself what no description could use is refused as it is
+// registered, in a line that names the class, what is wrong and how it is written, and the
+// registry holds no more than before.
+TEST(Registry, RefusesAClassThatNoDescriptionCouldUse)
+{
+    const struct {
+        const QMetaObject *meta;
+        // What the message says past the class, of what is wrong and of the fix.
+        QStringList says;
+    } classes[] = {
+        {&TEventlessButton::staticMetaObject,
+         {u"publishes the event OnPress but names no signal that raises it"_s,
+          u"Q_CLASSINFO(\"OnPress\", \"clicked()\")"_s}},
+        {&TUnsignalledButton::staticMetaObject,
+         {u"names the signal pressHandled() for its event OnPress, which TUnsignalledButton does not have"_s}},
+        {&TReversedRangePublication::staticMetaObject, {u"publishes margin with the range 10..1"_s, u"1..10"_s}},
+        {&TMisreplacingLabel::staticMetaObject,
+         {u"\"Nothing at all\""_s, u"TMisreplacingLabel publishes no Nothing"_s,
+          u"Q_CLASSINFO(\"Replaces\", \"FontHeight font pointsize\")"_s}},
+        {&TMisreplacingPartLabel::staticMetaObject,
+         {u"font has no part size"_s,
+          u"its parts are bold, family, italic, kerning, pointsize, strikeout, underline"_s}},
+    };
+    for (const auto &c : classes) {
+        const QString className = QLatin1StringView(c.meta->className());
+        SCOPED_TRACE(className.toStdString());
+        ComponentRegistry components = standardComponents();
+        const qsizetype held = components.classes().size();
+        try {
+            components.add(*c.meta, [](QWidget *parent) -> QWidget * { return new QWidget(parent); });
+            ADD_FAILURE() << "registered";
+        } catch (const FormError &error) {
+            const QString message = QString::fromUtf8(error.what());
+            EXPECT_TRUE(message.startsWith(u"the component class %1 cannot be registered: %1 "_s.arg(className)))
+                << error.what();
+            EXPECT_FALSE(message.contains(u'\n')) << error.what();
+            for (const QString &said : c.says)
+                EXPECT_TRUE(message.contains(said)) << error.what() << "\n does not say: " << said.toStdString();
+        }
+        EXPECT_EQ(components.classes().size(), held);
+        EXPECT_FALSE(components.find(className));
     }
 }
 
@@ -566,7 +604,7 @@ TEST(Registry, KeepsWhatItFoundAndRefusesAClassItHolds)
     ComponentRegistry components = standardComponents();
     const ComponentRegistry::Component *label = components.find(u"TLabel"_s);
     ASSERT_TRUE(label);
-    components.add<TUnsignalledButton>();
+    components.add<TPressButton>();
     components.add(QCheckBox::staticMetaObject, [](QWidget *parent) -> QWidget * { return new QCheckBox(parent); });
     components.add(QComboBox::staticMetaObject, [](QWidget *parent) -> QWidget * { return new QComboBox(parent); });
     EXPECT_EQ(components.find(u"TLabel"_s), label);
@@ -578,8 +616,8 @@ TEST(Registry, KeepsWhatItFoundAndRefusesAClassItHolds)
         const char *message;
     } cases[] = {
         {"a standard component", [&] { components.add<TLabel>(); }, "the component class TLabel is registered already"},
-        {"one of the program's", [&] { components.add<TUnsignalledButton>(); },
-         "the component class TUnsignalledButton is registered already"},
+        {"one of the program's", [&] { components.add<TPressButton>(); },
+         "the component class TPressButton is registered already"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -614,9 +652,6 @@ TEST(Registry, ComponentThatMakesAnotherClassFailsTheForm)
 // fails to load naming why and what to do, as the newcomer who wrote it reads it.
 TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
 {
-    ComponentRegistry withOwnButtons = standardComponents();
-    withOwnButtons.add<TUnsignalledButton>();
-    withOwnButtons.add<TEventlessButton>();
     struct Case {
         const char *what;
         std::function<void()> create;
@@ -701,12 +736,6 @@ TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
         {"a control inside another", [] { TForm::create<TNestedControlForm>(standardComponents()); },
          "TNestedControlForm: cannot load :/forms/TNestedControlForm.ui: Label1 holds the control Button1, where "
          "controls sit on the form alone"},
-        {"an event that its class does not raise", [&] { TForm::create<TEventlessForm>(withOwnButtons); },
-         "TEventlessForm: Button1.OnPress names a handler, but TEventlessButton raises no event OnPress: a class names "
-         "the signal of each event as Q_CLASSINFO(\"OnPress\", \"signal()\")"},
-        {"an event whose signal its class lacks", [&] { TForm::create<TUnsignalledEventForm>(withOwnButtons); },
-         "TUnsignalledEventForm: Button1.OnPress is raised by the signal pressHandled(), which TUnsignalledButton "
-         "does not have"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -734,11 +763,15 @@ TEST(Published, PropertiesThatNoDescriptionCanGiveFailNamingWhy)
         {&TReadOnlyPublication::staticMetaObject,
          "TReadOnlyPublication publishes hasSelectedText, which cannot be written"},
         {&TReversedRangePublication::staticMetaObject,
-         "TReversedRangePublication publishes margin with the range 10..1, where a whole number's range is written as "
-         "LEAST..MOST"},
+         "TReversedRangePublication publishes margin with the range 10..1, whose least is above its most: it is "
+         "written "
+         "as 1..10"},
+        {&TMalformedRangePublication::staticMetaObject,
+         "TMalformedRangePublication publishes margin with the range 1-10, where a whole number's range is written as "
+         "LEAST..MOST, such as 1..10"},
         {&TRangedTextPublication::staticMetaObject,
-         "TRangedTextPublication publishes wordWrap with the range 0..1, where a whole number's range is written as "
-         "LEAST..MOST"},
+         "TRangedTextPublication publishes wordWrap with the range 0..1, where only a whole number takes ranges: "
+         "wordWrap is published as \"wordWrap\""},
         {&TRepeatedPublication::staticMetaObject, "TRepeatedPublication publishes text twice"},
     };
     for (const Publication &p : publications) {

@@ -266,6 +266,20 @@ TEST_F(FormLife, AFormThatCannotLoadIsShownAndEndsTheProgram)
     EXPECT_EQ(m_application.run(), 1);
 }
 
+// A component class that the program cannot add is shown as a form that cannot load is, the forms
+// after it are not created, and the program then ends with status 1.
+TEST_F(FormLife, AClassThatCannotBeAddedIsShownAndEndsTheProgram)
+{
+    m_application.components().add<TEventlessButton>();
+    m_application.createForm(LifeForm);
+    EXPECT_EQ(LifeForm, nullptr);
+    EXPECT_EQ(m_boxes->read(),
+              "formlife_test: the component class TEventlessButton cannot be registered: TEventlessButton publishes "
+              "the event OnPress but names no signal that raises it: a class names it as "
+              "Q_CLASSINFO(\"OnPress\", \"clicked()\")");
+    EXPECT_EQ(m_application.run(), 1);
+}
+
 // A subclass that names its own signal for an event its base class raises is bound once, to its
 // own signal.
 TEST_F(FormLife, AnEventIsBoundOnceToTheMostDerivedClasssSignal)

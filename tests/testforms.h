@@ -394,10 +394,38 @@ public:
     using TLabel::TLabel;
 };
 
+class TMalformedRangePublication : public TLabel
+{
+    Q_OBJECT
+    Q_CLASSINFO("Published", "margin 1-10")
+
+public:
+    using TLabel::TLabel;
+};
+
 class TRangedTextPublication : public TLabel
 {
     Q_OBJECT
     Q_CLASSINFO("Published", "wordWrap 0..1")
+
+public:
+    using TLabel::TLabel;
+};
+
+// Labels that say what replaces what as no description could use it.
+class TMisreplacingLabel : public TLabel
+{
+    Q_OBJECT
+    Q_CLASSINFO("Replaces", "Nothing at all")
+
+public:
+    using TLabel::TLabel;
+};
+
+class TMisreplacingPartLabel : public TLabel
+{
+    Q_OBJECT
+    Q_CLASSINFO("Replaces", "FontHeight font size")
 
 public:
     using TLabel::TLabel;

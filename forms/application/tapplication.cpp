@@ -113,6 +113,8 @@ TApplication::TApplication(int argc, char **argv)
     , m_components(standardComponents())
 {
     m_argv[0] = argc > 0 ? argv[0] : nullptr;
+    // A class the program cannot add fails as a form that cannot load does.
+    m_components.reportFailuresTo([this](const QString &message) { fail(message); });
 }
 
 TApplication::~TApplication()

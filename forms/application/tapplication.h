@@ -40,7 +40,8 @@ public:
     void initialize();
 
     // The controls the forms are built of: the standard components, and those that the program
-    // adds before it creates its forms.
+    // adds before it creates its forms. A class that cannot be added is reported as a form that
+    // cannot load is, and run() then ends with status 1.
     ComponentRegistry &components() { return m_components; }
 
     // Sets the reference before the form's OnCreate runs. A form that cannot be built is

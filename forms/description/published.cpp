@@ -41,9 +41,17 @@ PublishedProperty declared(const QMetaObject &meta, const QString &declaration)
         bool mostOk = false;
         const qint64 least = match.hasMatch() ? match.captured(1).toLongLong(&leastOk) : 0;
         const qint64 most = match.hasMatch() ? match.captured(2).toLongLong(&mostOk) : 0;
-        if (!isWholeNumber(kind) || !leastOk || !mostOk || least > most)
+        if (!isWholeNumber(kind))
+            throw FormError(u"%1 publishes %2 with the range %3, where only a whole number takes ranges: %2 is "
+                            "published as \"%2\""_s.arg(className, words.first(), word));
+        if (!leastOk || !mostOk)
             throw FormError(u"%1 publishes %2 with the range %3, where a whole number's range is written as "
-                            "LEAST..MOST"_s.arg(className, words.first(), word));
+                            "LEAST..MOST, such as 1..10"_s.arg(className, words.first(), word));
+        if (least > most)
+            throw FormError(u"%1 publishes %2 with the range %3, whose least is above its most: it is written as "
+                            "%4..%5"_s.arg(className, words.first(), word)
+                                .arg(most)
+                                .arg(least));
         published.ranges.append({least, most});
     }
     return published;

@@ -313,16 +313,34 @@ QString valueText(const QVariant &value)
     }
 }
 
-bool givesPart(const QVariant &value, const QString &part)
+namespace {
+
+const QHash<QString, QFont::ResolveProperties> &fontParts()
 {
-    if (value.metaType() != QMetaType::fromType<QFont>())
-        return true;
-    static const QHash<QString, QFont::ResolveProperties> fontParts = {
+    static const QHash<QString, QFont::ResolveProperties> parts = {
         {u"family"_s, QFont::FamilyResolved},       {u"pointsize"_s, QFont::SizeResolved},
         {u"bold"_s, QFont::WeightResolved},         {u"italic"_s, QFont::StyleResolved},
         {u"underline"_s, QFont::UnderlineResolved}, {u"strikeout"_s, QFont::StrikeOutResolved},
         {u"kerning"_s, QFont::KerningResolved},
     };
-    const auto found = fontParts.constFind(part);
-    return found != fontParts.cend() && (value.value<QFont>().resolveMask() & *found);
+    return parts;
+}
+
+} // namespace
+
+QStringList partsOf(const QMetaProperty &property)
+{
+    if (property.metaType() != QMetaType::fromType<QFont>())
+        return {};
+    QStringList parts = fontParts().keys();
+    parts.sort();
+    return parts;
+}
+
+bool givesPart(const QVariant &value, const QString &part)
+{
+    if (value.metaType() != QMetaType::fromType<QFont>())
+        return true;
+    const auto found = fontParts().constFind(part);
+    return found != fontParts().cend() && (value.value<QFont>().resolveMask() & *found);
 }

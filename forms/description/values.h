@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMetaProperty>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 struct PublishedProperty;
@@ -20,6 +22,10 @@ bool holdsValue(const QVariant &read, const QVariant &written);
 // Whether a value read gives the part of that name, where its kind has parts that may be left out
 // (a font's); a value of another kind gives every part it has.
 bool givesPart(const QVariant &value, const QString &part);
+
+// The parts that a value of a property's kind may give on their own, such as a font's
+// "pointsize"; empty for a kind whose values come whole.
+QStringList partsOf(const QMetaProperty &property);
 
 // A value as a message names it.
 QString valueText(const QVariant &value);

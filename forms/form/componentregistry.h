@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <map>
+#include <utility>
 
 class QWidget;
 struct QMetaObject;
@@ -22,7 +24,11 @@ public:
         Factory make;
     };
 
-    // Throws FormError where the registry holds a class of that name already.
+    // Throws FormError where the registry holds a class of that name already, or where the class
+    // says of itself what no description could use: a publication that none can give (published.h),
+    // an event it names no signal for or names one it lacks, or a Replaces entry that does not name
+    // two properties it publishes and a part of the second. Where a failure is to be reported,
+    // the registry reports it there instead, and leaves the class out.
     template <class Control> void add()
     {
         static_assert(QtPrivate::HasQ_OBJECT_Macro<Control>::Value,
@@ -30,6 +36,8 @@ public:
         add(Control::staticMetaObject, [](QWidget *parent) -> QWidget * { return new Control(parent); });
     }
     void add(const QMetaObject &meta, Factory make);
+    // Where add() reports what it refuses, rather than throwing it.
+    void reportFailuresTo(std::function<void(const QString &message)> report) { m_report = std::move(report); }
 
     // The component of that class name, or null.
     const Component *find(const QString &className) const;
@@ -41,4 +49,5 @@ public:
 private:
     std::map<QString, Component> m_components;
     QList<const QMetaObject *> m_added;
+    std::function<void(const QString &message)> m_report;
 };
