@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -548,10 +549,10 @@ TEST(Registry, OfItsOwnLoadsAFormThatTheStandardOneCannot)
         TForm::create<TPressForm>(standardComponents());
         ADD_FAILURE() << "the form was created";
     } catch (const FormError &error) {
-        EXPECT_STREQ(error.what(),
-                     "TPressForm: cannot load :/forms/TPressForm.ui: Button1 has the unknown class "
-                     "TPressButton, which is none of the form's components: they are TBitBtn, "
-                     "TButton, TLabel and TStringGrid");
+        EXPECT_TRUE(
+            QString::fromUtf8(error.what())
+                .contains(u"Button1 has the unknown class TPressButton, which is none of the form's components"_s))
+            << error.what();
     }
 }
 
@@ -648,94 +649,155 @@ TEST(Registry, ComponentThatMakesAnotherClassFailsTheForm)
     }
 }
 
-// A form class whose description does not fit it, or who publishes what no description can give it,
-// fails to load naming why and what to do, as the newcomer who wrote it reads it.
+namespace {
+
+template <class Form> std::function<void()> creating()
+{
+    return [] { TForm::create<Form>(standardComponents()); };
+}
+
+} // namespace
+
+// A form class whose description does not fit it fails to load naming why and what to do, as the
+// newcomer who wrote it reads it. Each message keeps the rule that every one keeps: one line, that
+// names the form class and its description, says what is wrong, and then the fix, or what there is.
 TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
 {
     struct Case {
         const char *what;
         std::function<void()> create;
-        const char *message;
+        QString formClass;
+        // What the message says of what is wrong, and of the fix or of what there is.
+        QStringList says;
     };
     const Case cases[] = {
-        {"a misspelt handler", [] { TForm::create<TMisspeltHandlerForm>(standardComponents()); },
-         "TMisspeltHandlerForm: Button1.OnClick names the handler Button1Klick, which TMisspeltHandlerForm does not "
-         "have: did you mean Button1Click?"},
+        {"a misspelt handler",
+         creating<TMisspeltHandlerForm>(),
+         u"TMisspeltHandlerForm"_s,
+         {u"Button1.OnClick"_s, u"names the handler Button1Klick, which TMisspeltHandlerForm does not have"_s,
+          u"did you mean Button1Click?"_s}},
         {"a handler among overloads of none of its signature",
-         [] { TForm::create<TOverloadForm>(standardComponents()); },
-         "TOverloadForm: Button1.OnClick names the handler Button1Click, which TOverloadForm has as void "
-         "Button1Click() "
-         "and void Button1Click(int), where a handler is declared as Q_INVOKABLE void Button1Click(TObject *Sender);"},
-        {"a field that cannot be written", [] { TForm::create<TReadOnlyFieldForm>(standardComponents()); },
-         "TReadOnlyFieldForm: field Button1 cannot be written, where loading sets it to its control: it is declared "
-         "as Q_PROPERTY(TButton *Button1 MEMBER Button1) with the member TButton *Button1 = nullptr;"},
+         creating<TOverloadForm>(),
+         u"TOverloadForm"_s,
+         {u"TOverloadForm has as void Button1Click() and void Button1Click(int)"_s,
+          u"a handler is declared as Q_INVOKABLE void Button1Click(TObject *Sender)"_s}},
+        {"a field that cannot be written",
+         creating<TReadOnlyFieldForm>(),
+         u"TReadOnlyFieldForm"_s,
+         {u"Button1"_s, u"has a field that cannot be written"_s,
+          u"Q_PROPERTY(TButton *Button1 MEMBER Button1) with the member TButton *Button1 = nullptr;"_s}},
         {"a field of another class than its control's",
-         [] { TForm::create<TOtherFieldClassForm>(standardComponents()); },
-         "TOtherFieldClassForm: field Button1 is of the class TLabel*, which its control, a TButton, is not: it is "
-         "declared as Q_PROPERTY(TButton *Button1 MEMBER Button1) with the member TButton *Button1 = nullptr;"},
+         creating<TOtherFieldClassForm>(),
+         u"TOtherFieldClassForm"_s,
+         {u"Button1"_s, u"is a TButton, which its field Button1, of the class TLabel*, does not take"_s,
+          u"Q_PROPERTY(TButton *Button1 MEMBER Button1) with the member TButton *Button1 = nullptr;"_s}},
         {"a handler that the meta-object cannot call",
-         [] { TForm::create<TUninvokableHandlerForm>(standardComponents()); },
-         "TUninvokableHandlerForm: Button1.OnClick names the handler Button1Click, which TUninvokableHandlerForm does "
-         "not have as an invokable method: a handler is declared as Q_INVOKABLE void Button1Click(TObject *Sender);"},
-        {"a handler of another signature", [] { TForm::create<TOtherHandlerForm>(standardComponents()); },
-         "TOtherHandlerForm: Button1.OnClick names the handler Button1Click, which TOtherHandlerForm has as void "
-         "Button1Click(int), where a handler is declared as Q_INVOKABLE void Button1Click(TObject *Sender);"},
-        {"a control without its field", [] { TForm::create<TMissingFieldForm>(standardComponents()); },
-         "TMissingFieldForm: Button2 has no field in TMissingFieldForm, which declares it as Q_PROPERTY(TButton "
-         "*Button2 MEMBER Button2) with the member TButton *Button2 = nullptr;"},
-        {"a missing control", [] { TForm::create<TMissingControlForm>(standardComponents()); },
-         "TMissingControlForm: field Button2 has no control in :/forms/TMissingControlForm.ui"},
-        {"no description", [] { TForm::create<TUndescribedForm>(standardComponents()); },
-         "TUndescribedForm: no form description :/forms/TUndescribedForm.ui, the resource its description is "
-         "compiled in as"},
-        {"a misspelt class", [] { TForm::create<TMisspeltClassForm>(standardComponents()); },
-         "TMisspeltClassForm: cannot load :/forms/TMisspeltClassForm.ui: Button1 has the unknown class TButon, which "
-         "is none of the form's components: did you mean TButton?"},
-        {"a class that is no component", [] { TForm::create<TForeignClassForm>(standardComponents()); },
-         "TForeignClassForm: cannot load :/forms/TForeignClassForm.ui: Edit1 has the unknown class TEdit, which is "
-         "none of the form's components: they are TBitBtn, TButton, TLabel and TStringGrid"},
-        {"a misspelt event", [] { TForm::create<TMisspeltEventForm>(standardComponents()); },
-         "TMisspeltEventForm: cannot load :/forms/TMisspeltEventForm.ui: Button1.OnClik is no property of TButton: "
-         "did you mean OnClick?"},
-        {"a misspelt setting", [] { TForm::create<TMisspeltSettingForm>(standardComponents()); },
-         "TMisspeltSettingForm: cannot load :/forms/TMisspeltSettingForm.ui: StringGrid1.DefaultRowHieght is no "
-         "property of TStringGrid: did you mean DefaultRowHeight?"},
-        {"a misspelt property of the form", [] { TForm::create<TMisspeltCaptionForm>(standardComponents()); },
-         "TMisspeltCaptionForm: cannot load :/forms/TMisspeltCaptionForm.ui: Form1.Captoin is no property of "
-         "TMisspeltCaptionForm: it publishes geometry, windowTitle, accessibleName, accessibleDescription, font, "
-         "FontHeight, Left, Top, PixelsPerInch, TextHeight and OnCreate"},
-        {"an unknown enumerator", [] { TForm::create<TUnknownEnumeratorForm>(standardComponents()); },
-         "TUnknownEnumeratorForm: cannot load :/forms/TUnknownEnumeratorForm.ui: BitBtn1.Kind has the value "
-         "TBitBtn::bkClos, which TBitBtn::Kind does not have"},
-        {"a misspelt option", [] { TForm::create<TUnknownOptionForm>(standardComponents()); },
-         "TUnknownOptionForm: cannot load :/forms/TUnknownOptionForm.ui: StringGrid1.Options has the value "
-         "TStringGrid::goHorzLines, which TStringGrid::GridOption does not have"},
-        {"an option the grid does not have", [] { TForm::create<TRowSelectForm>(standardComponents()); },
-         "TRowSelectForm: cannot load :/forms/TRowSelectForm.ui: StringGrid1.Options has the value "
-         "TStringGrid::goRowSelect, which TStringGrid::GridOption does not have"},
-        {"a misspelt colour name", [] { TForm::create<TUnknownColourForm>(standardComponents()); },
-         "TUnknownColourForm: cannot load :/forms/TUnknownColourForm.ui: StringGrid1.FixedColor has the colour yelow, "
-         "which is none"},
-        {"a layout", [] { TForm::create<TLayoutForm>(standardComponents()); },
-         "TLayoutForm: cannot load :/forms/TLayoutForm.ui: Form1 has the element <layout>, which forms do not support"},
-        {"an action", [] { TForm::create<TActionForm>(standardComponents()); },
-         "TActionForm: cannot load :/forms/TActionForm.ui: Form1 has the element <action>, which forms do not support"},
-        {"a custom widget that is no component", [] { TForm::create<TForeignCustomWidgetForm>(standardComponents()); },
-         "TForeignCustomWidgetForm: cannot load :/forms/TForeignCustomWidgetForm.ui: the custom widget QwtPlot is "
-         "neither the form nor a component"},
-        {"a fixed column", [] { TForm::create<TFixedColumnForm>(standardComponents()); },
-         "TFixedColumnForm: cannot load :/forms/TFixedColumnForm.ui: StringGrid1.FixedCols is 1, where TStringGrid "
-         "takes 0 only"},
-        {"two fixed rows", [] { TForm::create<TTwoFixedRowsForm>(standardComponents()); },
-         "TTwoFixedRowsForm: cannot load :/forms/TTwoFixedRowsForm.ui: StringGrid1.FixedRows is 2, where TStringGrid "
-         "takes 0 to 1"},
-        {"a picture on a label", [] { TForm::create<TLabelPictureForm>(standardComponents()); },
-         "TLabelPictureForm: cannot load :/forms/TLabelPictureForm.ui: Label1.pixmap is a property that TLabel does "
-         "not take from a description; it takes geometry, enabled, toolTip, statusTip, whatsThis, accessibleName, "
-         "accessibleDescription, text, alignment, wordWrap, font, FontHeight, Color, FontColor, buddy"},
-        {"a control inside another", [] { TForm::create<TNestedControlForm>(standardComponents()); },
-         "TNestedControlForm: cannot load :/forms/TNestedControlForm.ui: Label1 holds the control Button1, where "
-         "controls sit on the form alone"},
+         creating<TUninvokableHandlerForm>(),
+         u"TUninvokableHandlerForm"_s,
+         {u"does not have as an invokable method"_s,
+          u"a handler is declared as Q_INVOKABLE void Button1Click(TObject *Sender)"_s}},
+        {"a handler that is a signal",
+         creating<TSignalHandlerForm>(),
+         u"TSignalHandlerForm"_s,
+         {u"TSignalHandlerForm declares as the signal Button1Click(TObject*)"_s,
+          u"it is declared as Q_INVOKABLE void Button1Click(TObject *Sender), apart from the signals"_s}},
+        {"a handler named with its parameters",
+         creating<TParenthesisedHandlerForm>(),
+         u"TParenthesisedHandlerForm"_s,
+         {u"names the handler Button1Click(TObject*)"_s,
+          u"where a handler is named without its parameters: Button1Click"_s}},
+        {"a handler of another signature",
+         creating<TOtherHandlerForm>(),
+         u"TOtherHandlerForm"_s,
+         {u"TOtherHandlerForm has as void Button1Click(int)"_s,
+          u"a handler is declared as Q_INVOKABLE void Button1Click(TObject *Sender)"_s}},
+        {"a control without its field",
+         creating<TMissingFieldForm>(),
+         u"TMissingFieldForm"_s,
+         {u"Button2"_s, u"has no field in TMissingFieldForm"_s,
+          u"Q_PROPERTY(TButton *Button2 MEMBER Button2) with the member TButton *Button2 = nullptr;"_s}},
+        {"a missing control",
+         creating<TMissingControlForm>(),
+         u"TMissingControlForm"_s,
+         {u"field Button2 has no control"_s,
+          u"the description gives it one of that name, or TMissingControlForm drops the field"_s}},
+        {"no description",
+         creating<TUndescribedForm>(),
+         u"TUndescribedForm"_s,
+         {u"no form description"_s, u"QT_RESOURCE_ALIAS TUndescribedForm.ui"_s, u"PREFIX /forms"_s,
+          u"the descriptions compiled in are TActionForm.ui, "_s}},
+        {"a misspelt class",
+         creating<TMisspeltClassForm>(),
+         u"TMisspeltClassForm"_s,
+         {u"Button1 has the unknown class TButon"_s, u"application.components().add<TButon>()"_s,
+          u"did you mean TButton?"_s}},
+        {"a class that is no component",
+         creating<TForeignClassForm>(),
+         u"TForeignClassForm"_s,
+         {u"Edit1 has the unknown class TEdit"_s, u"application.components().add<TEdit>()"_s,
+          u"they are TBitBtn, TButton, TLabel and TStringGrid"_s}},
+        {"a misspelt event",
+         creating<TMisspeltEventForm>(),
+         u"TMisspeltEventForm"_s,
+         {u"Button1.OnClik is no property of TButton"_s, u"did you mean OnClick?"_s}},
+        {"a misspelt setting",
+         creating<TMisspeltSettingForm>(),
+         u"TMisspeltSettingForm"_s,
+         {u"StringGrid1.DefaultRowHieght is no property of TStringGrid"_s, u"did you mean DefaultRowHeight?"_s}},
+        {"a misspelt property of the form",
+         creating<TMisspeltCaptionForm>(),
+         u"TMisspeltCaptionForm"_s,
+         {u"Form1.Captoin is no property of TMisspeltCaptionForm"_s,
+          u"it publishes geometry, windowTitle, accessibleName, accessibleDescription, font, FontHeight, Left, Top, "
+          "PixelsPerInch, TextHeight and OnCreate"_s}},
+        {"an unknown enumerator",
+         creating<TUnknownEnumeratorForm>(),
+         u"TUnknownEnumeratorForm"_s,
+         {u"BitBtn1.Kind has the value TBitBtn::bkClos, which TBitBtn::Kind does not have"_s,
+          u"did you mean bkClose?"_s}},
+        {"a misspelt option",
+         creating<TUnknownOptionForm>(),
+         u"TUnknownOptionForm"_s,
+         {u"StringGrid1.Options has the value TStringGrid::goHorzLines"_s, u"did you mean goHorzLine?"_s}},
+        {"an option the grid does not have",
+         creating<TRowSelectForm>(),
+         u"TRowSelectForm"_s,
+         {u"StringGrid1.Options has the value TStringGrid::goRowSelect"_s,
+          u"it has goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goEditing and goTabs"_s}},
+        {"a misspelt colour name",
+         creating<TUnknownColourForm>(),
+         u"TUnknownColourForm"_s,
+         {u"StringGrid1.FixedColor has the colour yelow, which is none"_s}},
+        {"a layout",
+         creating<TLayoutForm>(),
+         u"TLayoutForm"_s,
+         {u"Form1 has the element <layout>, which forms do not support"_s}},
+        {"an action",
+         creating<TActionForm>(),
+         u"TActionForm"_s,
+         {u"Form1 has the element <action>, which forms do not support"_s}},
+        {"a custom widget that is no component",
+         creating<TForeignCustomWidgetForm>(),
+         u"TForeignCustomWidgetForm"_s,
+         {u"the custom widget QwtPlot is neither the form nor a component"_s}},
+        {"a fixed column",
+         creating<TFixedColumnForm>(),
+         u"TFixedColumnForm"_s,
+         {u"StringGrid1.FixedCols is 1, where TStringGrid takes 0 only"_s}},
+        {"two fixed rows",
+         creating<TTwoFixedRowsForm>(),
+         u"TTwoFixedRowsForm"_s,
+         {u"StringGrid1.FixedRows is 2, where TStringGrid takes 0 to 1"_s}},
+        {"a picture on a label",
+         creating<TLabelPictureForm>(),
+         u"TLabelPictureForm"_s,
+         {u"Label1.pixmap is a property that TLabel does not take from a description"_s,
+          u"it takes geometry, enabled, toolTip, statusTip, whatsThis, accessibleName, accessibleDescription, text, "
+          "alignment, wordWrap, font, FontHeight, Color, FontColor, buddy"_s}},
+        {"a control inside another",
+         creating<TNestedControlForm>(),
+         u"TNestedControlForm"_s,
+         {u"Label1 holds the control Button1, where controls sit on the form alone"_s}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -743,7 +805,14 @@ TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
             c.create();
             ADD_FAILURE() << "the form was created";
         } catch (const FormError &error) {
-            EXPECT_STREQ(error.what(), c.message);
+            const QString message = QString::fromUtf8(error.what());
+            EXPECT_TRUE(message.startsWith(c.formClass + u": "_s)) << error.what();
+            EXPECT_TRUE(message.contains(u":/forms/%1.ui"_s.arg(c.formClass))) << error.what();
+            EXPECT_FALSE(message.contains(u'\n')) << error.what();
+            EXPECT_FALSE(message.contains(u";;"_s) || message.contains(u"; :"_s) || message.contains(u"?:"_s))
+                << error.what();
+            for (const QString &said : c.says)
+                EXPECT_TRUE(message.contains(said)) << error.what() << "\n does not say: " << said.toStdString();
         }
     }
 }
@@ -895,7 +964,8 @@ TEST(Description, IsReadAsQtsBuilderReadsIt)
         {"a set element in capitals",
          {{"<set>TStringGrid::goFixedVertLine|", "<Set>TStringGrid::goRowSelect|TStringGrid::goFixedVertLine|"},
           {"goHorzLine</set>", "goHorzLine</Set>"}},
-         "StringGrid1.Options has the value TStringGrid::goRowSelect, which TStringGrid::GridOption does not have",
+         "StringGrid1.Options has the value TStringGrid::goRowSelect, which TStringGrid::GridOption does not have: it "
+         "has goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goEditing and goTabs",
          nullptr},
         {"an enumerator on a line of its own",
          {{"<enum>TBitBtn::bkClose</enum>", "<enum>\n  TBitBtn::bkClose\n </enum>"}},
@@ -911,7 +981,8 @@ TEST(Description, IsReadAsQtsBuilderReadsIt)
          nullptr},
         {"a foreign scope",
          {{"TStringGrid::goVertLine|", "TDrawGrid::goVertLine|"}},
-         "StringGrid1.Options has the value TDrawGrid::goVertLine, which TStringGrid::GridOption does not have",
+         "StringGrid1.Options has the value TDrawGrid::goVertLine, which TStringGrid::GridOption does not have: did "
+         "you mean TStringGrid::goVertLine?",
          nullptr},
         {"a double for a number",
          {{"<number>67</number>", "<double>67</double>"}},

@@ -261,8 +261,8 @@ TEST_F(FormLife, AFormThatCannotLoadIsShownAndEndsTheProgram)
     m_application.createForm(form);
     EXPECT_EQ(form, nullptr);
     EXPECT_EQ(m_boxes->read(),
-              "formlife_test: TMisspeltHandlerForm: Button1.OnClick names the handler Button1Klick, "
-              "which TMisspeltHandlerForm does not have: did you mean Button1Click?");
+              "formlife_test: TMisspeltHandlerForm: Button1.OnClick in :/forms/TMisspeltHandlerForm.ui names the "
+              "handler Button1Klick, which TMisspeltHandlerForm does not have: did you mean Button1Click?");
     EXPECT_EQ(m_application.run(), 1);
 }
 

@@ -88,6 +88,10 @@ void TLifeForm::showEvent(QShowEvent *event)
     TForm::showEvent(event);
 }
 
+void TParenthesisedHandlerForm::Button1Click(TObject * /*Sender*/)
+{
+}
+
 void TThrowingLabel::setCount(int count)
 {
     throw std::invalid_argument("no count of " + std::to_string(count) + " is shown");

@@ -60,6 +60,32 @@ public:
     void Button1Click(TObject *Sender);
 };
 
+// Its handler's name is a signal of the class.
+class TSignalHandlerForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TButton *Button1 MEMBER Button1)
+
+public:
+    using TForm::TForm;
+    TButton *Button1 = nullptr;
+
+signals:
+    void Button1Click(TObject *Sender);
+};
+
+// Its description names the handler with its parameters, Button1Click(TObject*).
+class TParenthesisedHandlerForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TButton *Button1 MEMBER Button1)
+
+public:
+    using TForm::TForm;
+    TButton *Button1 = nullptr;
+    Q_INVOKABLE void Button1Click(TObject *Sender);
+};
+
 // Its handler takes another argument than the control that raised the event.
 class TOtherHandlerForm : public TForm
 {

@@ -175,7 +175,8 @@ TEST(HandlerFailure, ShowsItsMessageAndTheProgramGoesOn)
     } failures[] = {
         {"a form whose description does not fit it", form->Button1,
          u"TMisspeltClassForm: cannot load :/forms/TMisspeltClassForm.ui: Button1 has the unknown class TButon, which "
-         u"is none of the form's components: did you mean TButton?"_s},
+         u"is none of the form's components (a class of the program's own is added with "
+         u"application.components().add<TButon>() before the forms are created): did you mean TButton?"_s},
         {"a standard exception", form->Button2, u"Die Tabelle ist voll."_s},
     };
     for (const auto &failure : failures) {

@@ -203,8 +203,10 @@ private:
             throw FormError(u"%1 has no class, where a control names its component: %2"_s.arg(
                 control.name, meantOrThere({}, componentNames(), u"the form's components are"_s)));
         if (!control.meta)
-            throw FormError(u"%1 has the unknown class %2, which is none of the form's components: %3"_s.arg(
-                control.name, control.className, meantOrThere(control.className, componentNames(), u"they are"_s)));
+            throw FormError(u"%1 has the unknown class %2, which is none of the form's components (a class of the "
+                            "program's own is added with application.components().add<%2>() before the forms are "
+                            "created): %3"_s.arg(control.name, control.className,
+                                                 meantOrThere(control.className, componentNames(), u"they are"_s)));
         if (control.name == m_description.m_form.name
             || std::ranges::find(m_description.m_controls, control.name, &Description::Control::name)
                 != m_description.m_controls.cend())

@@ -1,6 +1,7 @@
 #include "values.h"
 
 #include "formerror.h"
+#include "nearestname.h"
 #include "published.h"
 #include "xmlelement.h"
 
@@ -101,9 +102,17 @@ int enumerators(const QMetaProperty &property, const QString &where, const QStri
         }
         bool known = false;
         const int keyValue = enumeration.keyToValue(bare.toLatin1().constData(), &known);
-        if (!known || bare.contains(u':'))
-            throw FormError(u"%1 has %2, which %3::%4 does not have"_s.arg(where, theValue(key), scope,
-                                                                           QLatin1StringView(enumeration.enumName())));
+        if (!known || bare.contains(u':')) {
+            QStringList names;
+            for (int i = 0; i < enumeration.keyCount(); ++i)
+                names.append(QLatin1StringView(enumeration.key(i)));
+            // One of its enumerators, given with another class's scope.
+            const QString last = bare.section(u':', -1);
+            const QString meant = names.contains(last) ? u"did you mean %1::%2?"_s.arg(scope, last)
+                                                       : meantOrThere(bare, names, u"it has"_s);
+            throw FormError(u"%1 has %2, which %3::%4 does not have: %5"_s.arg(
+                where, theValue(key), scope, QLatin1StringView(enumeration.enumName()), meant));
+        }
         value |= keyValue;
     }
     return value;

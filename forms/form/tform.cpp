@@ -13,6 +13,7 @@
 #include "wheelnotches.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QMetaClassInfo>
 #include <QScrollArea>
@@ -50,9 +51,14 @@ void TForm::load(const ComponentRegistry &components)
 {
     const QString className = QLatin1StringView(metaObject()->className());
     QFile file(descriptionPath());
-    if (!file.open(QIODevice::ReadOnly))
-        throw FormError(u"%1: no form description %2, the resource its description is compiled in as"_s.arg(
-            className, descriptionPath()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QStringList there = QDir(u":/forms"_s).entryList({u"*.ui"_s}, QDir::Files, QDir::Name);
+        throw FormError(u"%1: no form description %2, the resource its description is compiled in as, named for the "
+                        "form's C++ class: qt_add_resources(... PREFIX /forms ...) compiles it in, with "
+                        "QT_RESOURCE_ALIAS %1.ui for a file of another name; %3"_s.arg(
+                            className, descriptionPath(),
+                            meantOrThere(className + u".ui"_s, there, u"the descriptions compiled in are"_s)));
+    }
     try {
         const Description description(file.readAll(), *metaObject(), components.classes());
         m_controls = buildForm(this, m_clientArea->widget(), description, components);
@@ -105,18 +111,19 @@ void TForm::bindFields(const ComponentRegistry &components)
             u"Q_PROPERTY(%1 *%2 MEMBER %2) with the member %1 *%2 = nullptr;"_s.arg(controlClass, name);
         if (!field.isValid() || field.propertyIndex() < TForm::staticMetaObject.propertyCount()
             || !(field.metaType().flags() & QMetaType::PointerToQObject))
-            throw FormError(u"%1: %2 has no field in %1, which declares it as %3"_s.arg(className, name, declaration));
+            throw FormError(u"%1: %2 in %3 has no field in %1, which declares it as %4"_s.arg(
+                className, name, descriptionPath(), declaration));
         const QMetaObject *fieldClass = field.metaType().metaObject();
         if (!fieldClass || !control->metaObject()->inherits(fieldClass))
-            throw FormError(
-                u"%1: field %2 is of the class %3, which its control, a %4, is not: it is declared as %5"_s.arg(
-                    className, name, QLatin1StringView(field.metaType().name()), controlClass, declaration));
+            throw FormError(u"%1: %2 in %3 is a %4, which its field %2, of the class %5, does not take: it is "
+                            "declared as %6"_s.arg(className, name, descriptionPath(), controlClass,
+                                                   QLatin1StringView(field.metaType().name()), declaration));
         if (!field.isWritable())
-            throw FormError(
-                u"%1: field %2 cannot be written, where loading sets it to its control: it is declared as %3"_s.arg(
-                    className, name, declaration));
+            throw FormError(u"%1: %2 in %3 has a field that cannot be written, where loading sets it to its "
+                            "control: it is declared as %4"_s.arg(className, name, descriptionPath(), declaration));
         if (!field.write(this, QVariant::fromValue(control)))
-            throw FormError(u"%1: field %2 does not take its control, a %3"_s.arg(className, name, controlClass));
+            throw FormError(u"%1: %2 in %3 is a %4, which its field does not take"_s.arg(
+                className, name, descriptionPath(), controlClass));
     }
     // And every field of a control class that the form class declares has its control.
     for (int i = TForm::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
@@ -128,8 +135,8 @@ void TForm::bindFields(const ComponentRegistry &components)
         if (std::ranges::none_of(m_controls, [&](const QWidget *control) {
                 return control->objectName() == QLatin1StringView(field.name());
             }))
-            throw FormError(u"%1: field %2 has no control in %3"_s.arg(className, QLatin1StringView(field.name()),
-                                                                       descriptionPath()));
+            throw FormError(u"%1: field %2 has no control in %3: the description gives it one of that name, or %1 "
+                            "drops the field"_s.arg(className, QLatin1StringView(field.name()), descriptionPath()));
     }
 }
 
@@ -179,13 +186,19 @@ QMetaMethod TForm::handler(const QString &name, const QObject *control, const QS
     // among any others of its name.
     const QMetaObject *meta = metaObject();
     const QString className = QLatin1StringView(meta->className());
-    const QString binding = u"%1: %2.%3 names the handler %4"_s.arg(className, control->objectName(), eventName, name);
-    const QString declaration = u"Q_INVOKABLE void %1(TObject *Sender);"_s.arg(name);
+    const QString binding = u"%1: %2.%3 in %4 names the handler %5"_s.arg(className, control->objectName(), eventName,
+                                                                          descriptionPath(), name);
+    // A handler is named as a method is, without its parameters.
+    const QString bare = name.section(u'(', 0, 0).trimmed();
+    if (bare != name)
+        throw FormError(u"%1, where a handler is named without its parameters: %2"_s.arg(binding, bare));
+    const QString declaration = u"Q_INVOKABLE void %1(TObject *Sender)"_s.arg(name);
     const auto isHandler = [](const QMetaMethod &method) {
         return method.parameterCount() == 1 && method.parameterMetaType(0) == QMetaType::fromType<TObject *>()
             && method.returnMetaType() == QMetaType::fromType<void>() && method.methodType() != QMetaMethod::Signal;
     };
     QStringList named;
+    QStringList signalsNamed;
     QStringList handlers;
     for (int i = TForm::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
@@ -195,8 +208,15 @@ QMetaMethod TForm::handler(const QString &name, const QObject *control, const QS
             continue;
         if (isHandler(method))
             return method;
-        named.append(QLatin1StringView(method.typeName()) + u' ' + QLatin1StringView(method.methodSignature()));
+        if (method.methodType() == QMetaMethod::Signal)
+            signalsNamed.append(QLatin1StringView(method.methodSignature()));
+        else
+            named.append(QLatin1StringView(method.typeName()) + u' ' + QLatin1StringView(method.methodSignature()));
     }
+    if (!signalsNamed.isEmpty() && named.isEmpty())
+        throw FormError(u"%1, which %2 declares as the signal %3, where a handler is a method that the event calls: it "
+                        "is declared as %4, apart from the signals"_s.arg(binding, className,
+                                                                          signalsNamed.join(u" and "_s), declaration));
     if (!named.isEmpty())
         throw FormError(u"%1, which %2 has as %3, where a handler is declared as %4"_s.arg(
             binding, className, named.join(u" and "_s), declaration));
