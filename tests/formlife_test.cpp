@@ -280,6 +280,26 @@ TEST_F(FormLife, AClassThatCannotBeAddedIsShownAndEndsTheProgram)
     EXPECT_EQ(m_application.run(), 1);
 }
 
+// A form's own events are bound as a control's are, and a misnamed handler of one fails the form;
+// a control that the form publishes a property for is set to the one its description names.
+TEST_F(FormLife, AFormsOwnEventsAndControlsAreBoundAsAControlsAre)
+{
+    const auto form = TForm::create<TCloseEventForm>(standardComponents());
+    EXPECT_EQ(form->FirstFocus, form->Button1);
+    form->show();
+    form->close();
+    EXPECT_EQ(form->closes, 1);
+    try {
+        TForm::create<TMisnamedCloseEventForm>(standardComponents());
+        ADD_FAILURE() << "the form was created";
+    } catch (const FormError &error) {
+        EXPECT_STREQ(error.what(),
+                     "TMisnamedCloseEventForm: Form1.OnClose in :/forms/TMisnamedCloseEventForm.ui names "
+                     "the handler FormClos, which TMisnamedCloseEventForm does not have: did you mean "
+                     "FormClose?");
+    }
+}
+
 // A subclass that names its own signal for an event its base class raises is bound once, to its
 // own signal.
 TEST_F(FormLife, AnEventIsBoundOnceToTheMostDerivedClasssSignal)

@@ -88,6 +88,11 @@ void TLifeForm::showEvent(QShowEvent *event)
     TForm::showEvent(event);
 }
 
+void TCloseEventForm::FormClose(TObject * /*Sender*/)
+{
+    ++closes;
+}
+
 void TParenthesisedHandlerForm::Button1Click(TObject * /*Sender*/)
 {
 }

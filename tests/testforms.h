@@ -86,6 +86,38 @@ public:
     Q_INVOKABLE void Button1Click(TObject *Sender);
 };
 
+// Publishes an event of its own, OnClose, and a control of its own, FirstFocus, which its
+// description gives: its handler FormClose and Button1.
+class TCloseEventForm : public TForm
+{
+    Q_OBJECT
+    Q_CLASSINFO("Published", "OnClose")
+    Q_CLASSINFO("OnClose", "closed()")
+    Q_CLASSINFO("Published", "FirstFocus")
+    Q_PROPERTY(TButton *Button1 MEMBER Button1)
+    Q_PROPERTY(QString OnClose MEMBER m_onClose)
+    Q_PROPERTY(QWidget *FirstFocus MEMBER FirstFocus)
+
+public:
+    using TForm::TForm;
+    TButton *Button1 = nullptr;
+    QWidget *FirstFocus = nullptr;
+    int closes = 0;
+    Q_INVOKABLE void FormClose(TObject *Sender);
+
+private:
+    QString m_onClose;
+};
+
+// Its description names FormClos for OnClose, which it does not have.
+class TMisnamedCloseEventForm : public TCloseEventForm
+{
+    Q_OBJECT
+
+public:
+    using TCloseEventForm::TCloseEventForm;
+};
+
 // Its handler takes another argument than the control that raised the event.
 class TOtherHandlerForm : public TForm
 {

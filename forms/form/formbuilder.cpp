@@ -106,16 +106,21 @@ QList<QWidget *> buildForm(QWidget *form, QWidget *parent, const Description &de
     }
 
     QList<QWidget *> inOrder;
+    // The form's own properties that take a control too, once every control is made.
+    QList<std::pair<QWidget *, const Description::Control *>> naming{{form, &description.form()}};
     for (const Description::Control &control : controls) {
         QWidget *widget = built.value(control.name);
         inOrder.append(widget);
-        for (const Description::Property &property : control.properties) {
+        naming.append({widget, &control});
+    }
+    for (const auto &[widget, control] : naming) {
+        for (const Description::Property &property : control->properties) {
             if (!property.published.namesControl())
                 continue;
             QWidget *named = built.value(property.value.toString());
             if (!property.published.property.write(widget, QVariant::fromValue(named)))
                 throw FormError(u"%1.%2 does not take the control %3, a %4"_s.arg(
-                    control.name, QLatin1StringView(property.published.name), property.value.toString(),
+                    control->name, QLatin1StringView(property.published.name), property.value.toString(),
                     QLatin1StringView(named->metaObject()->className())));
         }
     }

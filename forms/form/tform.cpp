@@ -142,10 +142,13 @@ void TForm::bindFields(const ComponentRegistry &components)
 
 void TForm::bindEvents()
 {
-    // A control class names each of its events with the signal that raises it.
-    for (QWidget *control : std::as_const(m_controls)) {
+    // A control class names each of its events with the signal that raises it, and so does a form
+    // class for its own events but OnCreate, which the form raises as it is made.
+    for (QWidget *control : QList<QWidget *>{this} + m_controls) {
         const QMetaObject *meta = control->metaObject();
         QStringList events;
+        if (control == this)
+            events.append(u"OnCreate"_s);
         // A subclass's entry for an event comes after its base class's, and replaces it.
         for (int i = meta->classInfoCount() - 1; i >= 0; --i) {
             const QMetaClassInfo eventInfo = meta->classInfo(i);
