@@ -17,17 +17,17 @@ class QApplication;
 // The program's application object: it opens the connection to the window system, owns the
 // forms and the components they are built of, the standard ones and those the program adds,
 // shows what a handler throws in a message box titled with its title, and runs the event loop
-// until the main form, the first one created, closes. The program takes no command line.
+// until the main form closes. The program takes no command line.
 //
 // It owns each form it creates until the form is destroyed, however that comes: by the form's
 // own Qt::WA_DeleteOnClose, deleteLater() or delete, or by the application's end. The main form
 // is the first whose creation began, even where another is created in its OnCreate and done
 // first. run() shows the main form, unless that closed or destroyed itself in its OnCreate
 // (deleteLater() too), when the program ends with status 0 at once; it ends the program once the
-// main form closes or is destroyed. Once
-// run() has returned, the forms and the connection to the window system close within
-// closeTimeout, or the process ends then with run()'s status, without what else runs at exit:
-// Qt 6.4's Wayland client can wait for good for its event thread as it disconnects.
+// main form closes or is destroyed. Once run() has returned, the forms and the connection to the
+// window system close within closeTimeout, or the process ends then with run()'s status, without
+// what else runs at exit: Qt 6.4's Wayland client can wait for good for its event thread as it
+// disconnects.
 class TApplication
 {
 public:
