@@ -720,21 +720,37 @@ private:
     std::string m_differs;
 };
 
+Command command(Kind kind, int form, Meanwhile meanwhile)
+{
+    return {.kind = kind, .form = form, .meanwhile = meanwhile};
+}
+
 rc::Gen<Command> commands()
 {
-    return rc::gen::apply(
-        [](Kind kind, int form, Meanwhile meanwhile) {
-            return Command{kind, form, meanwhile};
-        },
-        rc::gen::element(Kind::Create, Kind::CreateFailingToLoad, Kind::CreateThrowingInASetter,
-                         Kind::CreateShownInOnCreate, Kind::CreateClosedInOnCreate,
-                         Kind::CreateDeletingOnCloseInOnCreate, Kind::CreateDeletedInOnCreate,
-                         Kind::CreateDeletedLaterInOnCreate, Kind::CreateCreatingAnotherInOnCreate, Kind::Show,
-                         Kind::Hide, Kind::Close, Kind::RefusedClose, Kind::DeleteOnClose, Kind::DeleteLater,
-                         Kind::Delete, Kind::ThrowingClick, Kind::DialogClick),
-        rc::gen::inRange(0, 6),
-        rc::gen::element(Meanwhile::Nothing, Meanwhile::Close, Meanwhile::DeleteOnClose, Meanwhile::DeleteLater,
-                         Meanwhile::Delete));
+    static const std::vector<Kind> kinds = {
+        Kind::Create,
+        Kind::CreateFailingToLoad,
+        Kind::CreateThrowingInASetter,
+        Kind::CreateShownInOnCreate,
+        Kind::CreateClosedInOnCreate,
+        Kind::CreateDeletingOnCloseInOnCreate,
+        Kind::CreateDeletedInOnCreate,
+        Kind::CreateDeletedLaterInOnCreate,
+        Kind::CreateCreatingAnotherInOnCreate,
+        Kind::Show,
+        Kind::Hide,
+        Kind::Close,
+        Kind::RefusedClose,
+        Kind::DeleteOnClose,
+        Kind::DeleteLater,
+        Kind::Delete,
+        Kind::ThrowingClick,
+        Kind::DialogClick,
+    };
+    static const std::vector<Meanwhile> meanwhiles = {
+        Meanwhile::Nothing, Meanwhile::Close, Meanwhile::DeleteOnClose, Meanwhile::DeleteLater, Meanwhile::Delete,
+    };
+    return rc::gen::apply(&command, rc::gen::elementOf(kinds), rc::gen::inRange(0, 6), rc::gen::elementOf(meanwhiles));
 }
 
 } // namespace

@@ -351,6 +351,7 @@ TEST_F(TouchScreen, EveryOtherInputEndsAGlideOverAFormThatScrolls)
     QScrollBar &down = *form->clientArea()->verticalScrollBar();
     ASSERT_GT(down.maximum(), 0) << "the form does not scroll on this screen";
     const QPoint start = at(form->BitBtn1, {form->BitBtn1->width() / 2, form->BitBtn1->height() + 100});
+    const auto wheelOverTheLabel = [this] { turnTheWheelAt(form->Label1, {5, 5}, -1); };
     const struct {
         const char *what;
         std::function<void()> input;
@@ -361,10 +362,7 @@ TEST_F(TouchScreen, EveryOtherInputEndsAGlideOverAFormThatScrolls)
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
          }},
         {"a press on the label", [this] { QTest::mousePress(form->Label1, Qt::LeftButton); }},
-        {"a notch of the wheel over the label",
-         [this] {
-             turnTheWheelAt(form->Label1, {5, 5}, -1);
-         }},
+        {"a notch of the wheel over the label", wheelOverTheLabel},
     };
     for (const auto &input : inputs) {
         down.setValue(0);

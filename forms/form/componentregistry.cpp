@@ -56,9 +56,11 @@ QString faultOf(const QMetaObject &meta)
         const QStringList words = entry.split(u' ', Qt::SkipEmptyParts);
         if (words.size() != 3)
             return written + u"a property that replaces a part of another, that property and the part"_s;
-        for (const QString &name : words.sliced(0, 2))
-            if (publishedAs(name) == published.cend())
-                return written + u"%1 publishes no %2"_s.arg(className, name);
+        const auto unpublished = std::ranges::find_if(words.cbegin(), words.cbegin() + 2, [&](const QString &name) {
+            return publishedAs(name) == published.cend();
+        });
+        if (unpublished != words.cbegin() + 2)
+            return written + u"%1 publishes no %2"_s.arg(className, *unpublished);
         const QStringList parts = partsOf(publishedAs(words[1])->property);
         if (!parts.isEmpty() && !parts.contains(words[2]))
             return written + u"%1 has no part %2: its parts are %3"_s.arg(words[1], words[2], parts.join(u", "_s));
