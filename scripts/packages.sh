@@ -97,6 +97,8 @@ ensure_packages() {
 # How long an install waits for another apt or dpkg, such as the desktop's updater, to let go of
 # the locks it needs.
 apt_lock_wait=${KUBOLAN_APT_LOCK_WAIT:-600}
+# And how many seconds it waits between its tries.
+apt_lock_retry=1
 
 # Runs apt-get with the arguments given, and prints only what it says of a failure. Where another
 # program holds a lock of dpkg's or of the package lists, it waits for that lock up to
@@ -126,7 +128,7 @@ apt_get() {
             echo "== Waiting up to $apt_lock_wait s for $holder, which holds the lock $lock"
             said=yes
         fi
-        sleep 1
+        sleep "$apt_lock_retry"
     done
 }
 

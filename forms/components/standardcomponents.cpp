@@ -7,10 +7,14 @@
 
 ComponentRegistry standardComponents()
 {
-    ComponentRegistry components;
-    components.add<TLabel>();
-    components.add<TButton>();
-    components.add<TBitBtn>();
-    components.add<TStringGrid>();
-    return components;
+    // Checked once, as they are registered, and copied after.
+    static const ComponentRegistry standard = [] {
+        ComponentRegistry components;
+        components.add<TLabel>();
+        components.add<TButton>();
+        components.add<TBitBtn>();
+        components.add<TStringGrid>();
+        return components;
+    }();
+    return standard;
 }
