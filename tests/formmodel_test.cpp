@@ -570,7 +570,8 @@ private:
             QCoreApplication::sendPostedEvents(reference, QEvent::DeferredDelete);
     }
 
-    void meanwhile(Meanwhile what, const QPointer<TLifeForm> &form)
+    // What a command, or a handler meanwhile, does to a form.
+    static void meanwhile(Meanwhile what, const QPointer<TLifeForm> &form)
     {
         if (!form)
             return;
@@ -608,7 +609,7 @@ private:
             form->hide();
             break;
         case Kind::Close:
-            form->close();
+            meanwhile(Meanwhile::Close, form);
             break;
         case Kind::RefusedClose:
             form->refusesClose = true;
@@ -616,14 +617,13 @@ private:
             form->refusesClose = false;
             break;
         case Kind::DeleteOnClose:
-            form->setAttribute(Qt::WA_DeleteOnClose);
-            form->close();
+            meanwhile(Meanwhile::DeleteOnClose, form);
             break;
         case Kind::DeleteLater:
-            form->deleteLater();
+            meanwhile(Meanwhile::DeleteLater, form);
             break;
         case Kind::Delete:
-            delete form.data();
+            meanwhile(Meanwhile::Delete, form);
             break;
         case Kind::ThrowingClick:
             ++m_boxes->held;
