@@ -57,7 +57,6 @@ public:
         try {
             m_forms[place] = TForm::create<Form>(m_components, reference).release();
         } catch (const FormError &error) {
-            reference = nullptr;
             fail(QString::fromUtf8(error.what()));
         }
     }

@@ -90,11 +90,10 @@ TouchPan::TouchPan(QAbstractScrollArea *area, Steps steps, const QList<QWidget *
         widget->ungrabGesture(Qt::PanGesture);
         widget->installEventFilter(this);
     }
-    // What else ends a glide: keys, mouse presses, the wheel and resizes of the area, presses and
-    // drags of its scroll bars, and values given them by anything but the pan.
+    // What else ends a glide: a resize of the area, presses and drags of its scroll bars, values
+    // given them by anything but the pan, and (GlideWatch) keys, mouse presses and the wheel.
     area->installEventFilter(this);
     for (QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
-        bar->installEventFilter(this);
         connect(bar, &QAbstractSlider::sliderPressed, this, &TouchPan::stopGlide);
         connect(bar, &QAbstractSlider::valueChanged, this, [this] {
             if (!m_scrolling)
@@ -111,10 +110,6 @@ bool TouchPan::eventFilter(QObject *watched, QEvent *event)
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
         return m_touched.contains(watched) && touch(static_cast<QWidget *>(watched), static_cast<QTouchEvent *>(event));
-    case QEvent::KeyPress:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
     case QEvent::Resize:
         stopGlide();
         return false;
