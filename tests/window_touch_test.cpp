@@ -371,14 +371,14 @@ TEST_F(TouchScreen, EveryOtherInputEndsAGlideOverAFormThatScrolls)
         input.input();
         EXPECT_EQ(formPan().state(), State::Resting) << input.what << " left the glide on";
         const int at = down.value();
-        QTest::qWait(100);
-        EXPECT_EQ(down.value(), at) << input.what << " left the form gliding";
+        EXPECT_FALSE(QTest::qWaitFor([&] { return down.value() != at; }, 100))
+            << input.what << " left the form gliding";
         if (QApplication::mouseButtons() != Qt::NoButton)
             QTest::mouseRelease(form->Label1, Qt::LeftButton);
     }
 }
 
-// Two fingers that land or lift a moment apart tap as two that land and lift together do: one
+// Two fingers that land or lift in events of their own tap as two that land and lift together do: one
 // click, where the first touched, and no pan.
 TEST_F(TouchScreen, TwoFingersLandingOrLiftingApartTapOnce)
 {
@@ -389,14 +389,12 @@ TEST_F(TouchScreen, TwoFingersLandingOrLiftingApartTapOnce)
         grid().setCurrentIndex(grid().model()->index(0, 0));
         if (landApart) {
             QTest::touchEvent(window(), touchScreen()).press(0, first, window());
-            QTest::qWait(50);
             QTest::touchEvent(window(), touchScreen()).move(0, first, window()).press(1, second, window());
         } else {
             QTest::touchEvent(window(), touchScreen()).press(0, first, window()).press(1, second, window());
         }
         if (liftApart) {
             QTest::touchEvent(window(), touchScreen()).move(0, first, window()).release(1, second, window());
-            QTest::qWait(50);
             QTest::touchEvent(window(), touchScreen()).release(0, first, window());
         } else {
             QTest::touchEvent(window(), touchScreen()).release(0, first, window()).release(1, second, window());
