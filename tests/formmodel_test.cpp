@@ -787,6 +787,9 @@ TEST(FormModel, SequencesThatFoundFaults)
          {}},
         {"a form created in the main form's OnCreate", {{Kind::CreateCreatingAnotherInOnCreate, 0, {}}}, {}},
         {"the main form deleted later in its OnCreate", {{Kind::CreateDeletedLaterInOnCreate, 0, {}}}, {}},
+        {"a form closed while its handler's dialog is open, then closed deleting on close",
+         {{Kind::Create, 0, {}}, {Kind::DialogClick, 0, Meanwhile::Close}, {Kind::DeleteOnClose, 0, {}}},
+         {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -38,10 +39,13 @@ FormWindow::FormWindow(QWidget *window, const QList<QWidget *> &controls, const 
         m_window->setScreen(atPlace);
     fontsInPixels();
     scaleToScreen();
+    watchCloses();
 }
 
 void FormWindow::windowEvent(QEvent *event)
 {
+    if (event->type() == QEvent::WinIdChange)
+        watchCloses();
     // The focused control shows its focus from the start, not only once Tab has moved it; Qt
     // forgets any keyboard focus change when it shows a window.
     if (event->type() == QEvent::Show) {
@@ -56,6 +60,25 @@ void FormWindow::windowEvent(QEvent *event)
 #endif
     if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
         keepWholeDevicePixels();
+}
+
+void FormWindow::watchCloses()
+{
+    // Installing again keeps one filter.
+    if (QWindow *window = m_window->windowHandle())
+        window->installEventFilter(this);
+}
+
+bool FormWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Close || watched != m_window->windowHandle())
+        return QObject::eventFilter(watched, event);
+    // Qt's own handling first, which may destroy the window, and this with it.
+    const QPointer<QWindow> window = m_window->windowHandle();
+    watched->event(event);
+    if (window && !window->handle() && !window->isVisible())
+        window->create();
+    return true;
 }
 
 void FormWindow::fontsInPixels()

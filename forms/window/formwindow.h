@@ -17,6 +17,11 @@ class QWidget;
 // The design's outer size includes the window manager's frame; its place is kept wherever the
 // screen's available area holds the window there. A window larger than that area is made as
 // large as the area.
+//
+// A window closed can be closed again: Qt tears the native window down once a close is accepted,
+// and then takes a later close() for done without a close event, so that Qt::WA_DeleteOnClose
+// set after the first close would never destroy the window. The native window is made again,
+// unmapped, as the close ends.
 class FormWindow : public QObject
 {
     Q_OBJECT
@@ -41,12 +46,15 @@ public:
 
     void windowEvent(QEvent *event);
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void fontsInPixels();
     void scaleToScreen();
     void fitFrame();
     void keepWholeDevicePixels();
     void focusFirstControl();
+    void watchCloses();
 
     QWidget *m_window;
     QList<QWidget *> m_controls;
