@@ -214,11 +214,15 @@ void TouchPan::follow(QTouchEvent *touch)
             return;
         m_state = State::Panning;
     }
+    // The content moves as the fingers do: fingers that stayed leave it where anything else, the
+    // wheel, a scroll bar or the program, put it meanwhile.
+    const bool moved = point != m_samples.constLast().point;
     const qint64 now = since(touch);
     m_samples.append({.at = now, .point = point});
     while (m_samples.size() > 2 && now - m_samples.constFirst().at > speedWindow)
         m_samples.removeFirst();
-    scrollTo(point);
+    if (moved)
+        scrollTo(point);
 }
 
 void TouchPan::end(QWidget *on, const QTouchEvent *touch)

@@ -1,0 +1,886 @@
+#include "touchpan.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <QTest>
+#include <QTouchEvent>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+#include <rapidcheck/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+// The touch pan against a model of its gesture: sequences of fingers of two touch devices,
+// the mouse, keys, the wheel, the scroll bars, the program and resizes on a scroll area with
+// controls in it, each followed by a comparison of the pan's state, the content's place, the
+// clicks and the focus with the model's. The model is the contract of TouchPan as its header
+// writes it down:
+//   - a touch where the area scrolls presses; the fingers moving as far as a drag starts pan,
+//     and the content follows their middle, stopping at either end without a jump; a finger
+//     landing or lifting moves the middle and not the content;
+//   - lifting a press taps: a click where it pressed, unless the press stopped a glide or was
+//     held as long as a press and hold; lifting a pan glides where the fingers moved fast;
+//   - a cancelled touch ends where it is, with no click and no glide;
+//   - a touch on a scroll bar or a scroll area inside is Qt's;
+//   - a glide comes to rest by itself, or ends on a touch, a key, a mouse press or the wheel in
+//     the area, a value the program gives, a press of a scroll bar or a resize; keys, the mouse,
+//     the wheel and resizes leave a press or a pan as it is;
+//   - another device's touches during a gesture neither move nor end it;
+//   - a press whose handler destroys its control, or the window, ends there.
+// How fast fingers move is the window system's clock's: where the fingers did not rest before
+// they lifted, the model takes either a glide or rest, and then checks what the glide does.
+// RC_PARAMS runs more sequences by hand (RC_PARAMS="max_success=2000 max_size=40"); the test's
+// own run takes a fixed seed.
+
+namespace {
+
+using State = TouchPan::State;
+
+enum class Kind {
+    Land,
+    AddFinger,
+    LiftFinger,
+    Move,
+    Lift,
+    Cancel,
+    // The fingers rest, as long as fingers rest before they lift without a flick.
+    Rest,
+    // The event loop runs a moment: a glide goes on.
+    Wait,
+    MouseClick,
+    Key,
+    Wheel,
+    BarClick,
+    SetValue,
+    Resize,
+};
+
+// Where a touch or a click lands.
+enum class Where { Content, Button, Doomed, WindowDoomer, Bar, Inner };
+
+struct Command {
+    Kind kind;
+    int device;
+    int fingers;
+    Where where;
+    int dx;
+    int dy;
+};
+
+const char *kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Land:
+        return "land";
+    case Kind::AddFinger:
+        return "a finger more";
+    case Kind::LiftFinger:
+        return "a finger lifts";
+    case Kind::Move:
+        return "move";
+    case Kind::Lift:
+        return "lift";
+    case Kind::Cancel:
+        return "cancel";
+    case Kind::Rest:
+        return "rest";
+    case Kind::Wait:
+        return "wait";
+    case Kind::MouseClick:
+        return "mouse click";
+    case Kind::Key:
+        return "Space";
+    case Kind::Wheel:
+        return "wheel";
+    case Kind::BarClick:
+        return "click on the scroll bar";
+    case Kind::SetValue:
+        return "the program sets the rows";
+    case Kind::Resize:
+        return "resize";
+    }
+    return "?";
+}
+
+const char *whereName(Where where)
+{
+    switch (where) {
+    case Where::Content:
+        return "the content";
+    case Where::Button:
+        return "the button";
+    case Where::Doomed:
+        return "the button that deletes itself";
+    case Where::WindowDoomer:
+        return "the button that deletes the window";
+    case Where::Bar:
+        return "the scroll bar";
+    case Where::Inner:
+        return "the scroll area inside";
+    }
+    return "?";
+}
+
+std::ostream &operator<<(std::ostream &out, const Command &command)
+{
+    out << kindName(command.kind);
+    switch (command.kind) {
+    case Kind::Land:
+        out << " (device " << command.device << ", " << command.fingers << " fingers, on " << whereName(command.where)
+            << ')';
+        break;
+    case Kind::Move:
+        out << " (device " << command.device << ", by " << command.dx << ',' << command.dy << ')';
+        break;
+    case Kind::AddFinger:
+    case Kind::LiftFinger:
+    case Kind::Lift:
+    case Kind::Cancel:
+        out << " (device " << command.device << ')';
+        break;
+    case Kind::MouseClick:
+        out << " (on " << whereName(command.where) << ')';
+        break;
+    case Kind::SetValue:
+        out << " (to " << command.dy << ')';
+        break;
+    case Kind::Resize:
+        out << " (by " << command.dy << ')';
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+void showValue(const Command &command, std::ostream &out)
+{
+    out << command;
+}
+
+using Commands = std::vector<Command>;
+
+// ---- The model ----
+
+// The fingers of a device that are down, in the window's terms: the input the commands give,
+// which the model and the program share.
+struct Fingers {
+    std::vector<QPoint> points;
+    bool ownedByQt = false;
+    QPointF middle() const
+    {
+        QPointF sum;
+        for (QPoint point : points)
+            sum += point;
+        return points.empty() ? sum : sum / qreal(points.size());
+    }
+};
+
+struct Model {
+    State state = State::Resting;
+    int device = -1;
+    bool tapStopsGlide = false;
+    QPointF pressed;
+    QPointF anchor;
+    QPoint anchorValue;
+    // The fingers' middle where the content last followed it.
+    QPointF last;
+    // Whether the fingers rested since they last moved.
+    bool rested = true;
+    QPoint value;
+    QPoint maximum;
+    // False while Qt moves the content, which the model then reads off.
+    bool valueKnown = true;
+    int clicks = 0;
+    int doomedPresses = 0;
+    bool windowGone = false;
+
+    bool inGesture() const { return state == State::Pressed || state == State::Panning; }
+
+    void stopGlide()
+    {
+        if (state == State::Gliding)
+            state = State::Resting;
+    }
+
+    void anchorAt(QPointF point)
+    {
+        last = point;
+        anchor = point;
+        anchorValue = value;
+    }
+
+    // The content follows the fingers' middle from the anchor, one pixel a step, and stops at an
+    // end, where the anchor moves to the fingers.
+    void follow(QPointF point)
+    {
+        const auto along = [](qreal at, qreal &anchor, int &anchorValue, int &value, int maximum) {
+            const int wanted = anchorValue - int(std::lround(at - anchor));
+            value = std::clamp(wanted, 0, maximum);
+            if (value != wanted) {
+                anchor = at;
+                anchorValue = value;
+            }
+        };
+        along(point.x(), anchor.rx(), anchorValue.rx(), value.rx(), maximum.x());
+        along(point.y(), anchor.ry(), anchorValue.ry(), value.ry(), maximum.y());
+    }
+
+    void land(int on, Where where, QPointF middle)
+    {
+        // Qt's: a scroll bar, or the area inside, which the mouse Qt makes of the touch moves.
+        if (where == Where::Bar || where == Where::Inner) {
+            valueKnown = false;
+            stopGlide();
+            return;
+        }
+        if (inGesture() && on != device)
+            return;
+        const bool stoppedGlide = state == State::Gliding;
+        stopGlide();
+        state = State::Pressed;
+        device = on;
+        tapStopsGlide = stoppedGlide;
+        pressed = middle;
+        rested = true;
+        anchorAt(middle);
+    }
+
+    // A finger landed or lifted: the middle moves, the content stays.
+    void fingersChanged(int on, QPointF middle)
+    {
+        if (!inGesture() || on != device)
+            return;
+        if (state == State::Pressed)
+            pressed = middle;
+        anchorAt(middle);
+    }
+
+    void move(int on, QPointF middle)
+    {
+        if (!inGesture() || on != device)
+            return;
+        rested = false;
+        if (state == State::Pressed) {
+            if ((middle - pressed).manhattanLength() < QApplication::startDragDistance())
+                return;
+            state = State::Panning;
+        }
+        // Fingers that stay move nothing.
+        if (middle == last)
+            return;
+        last = middle;
+        follow(middle);
+    }
+
+    // What lifting the fingers does: rest, a glide that the program may have, or a tap on what
+    // is under the press now, held for so long.
+    void lift(int on, std::optional<Where> under, qint64 heldMs)
+    {
+        if (!inGesture() || on != device)
+            return;
+        const bool panned = state == State::Panning;
+        state = State::Resting;
+        if (panned) {
+            if (!rested)
+                state = State::Gliding;
+            return;
+        }
+        if (tapStopsGlide || heldMs >= QGuiApplication::styleHints()->mousePressAndHoldInterval() || !under)
+            return;
+        click(*under);
+    }
+
+    void cancel(int on)
+    {
+        if (inGesture() && on == device)
+            state = State::Resting;
+    }
+
+    void click(Where where)
+    {
+        switch (where) {
+        case Where::Button:
+            ++clicks;
+            break;
+        case Where::Doomed:
+            ++doomedPresses;
+            break;
+        case Where::WindowDoomer:
+            windowGone = true;
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+// ---- The program under test ----
+
+// A window with a scroll area whose content scrolls both ways, and in it a button, a button that
+// deletes itself as it is pressed, one that deletes the window, and a scroll area of its own.
+class Window
+{
+public:
+    Window()
+        : m_window(new QWidget)
+    {
+        m_window->resize(260, 240);
+        m_area = new QScrollArea(m_window);
+        m_area->setGeometry(0, 0, 240, 220);
+        m_area->setFrameShape(QFrame::NoFrame);
+        m_area->setFocusPolicy(Qt::NoFocus);
+        auto *content = new QWidget;
+        content->resize(500, 900);
+        m_button = new QPushButton(QStringLiteral("Button"), content);
+        m_button->setGeometry(20, 20, 100, 30);
+        QObject::connect(m_button, &QPushButton::clicked, m_button, [this] { ++m_clicks; });
+        m_windowDoomer = new QPushButton(QStringLiteral("Weg"), content);
+        m_windowDoomer->setGeometry(20, 120, 100, 30);
+        m_windowDoomer->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(m_windowDoomer, &QPushButton::pressed, m_window, [this] { delete m_window.data(); });
+        m_inner = new QScrollArea(content);
+        m_inner->setGeometry(20, 170, 150, 80);
+        m_inner->setFocusPolicy(Qt::NoFocus);
+        auto *innerContent = new QWidget;
+        innerContent->resize(140, 300);
+        m_inner->setWidget(innerContent);
+        m_area->setWidget(content);
+        m_area->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+        m_area->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+        makeDoomed();
+        m_pan = new TouchPan(m_area, [] { return QSizeF(1, 1); });
+        m_button->setFocus();
+        m_window->show();
+        m_shown = QTest::qWaitForWindowExposed(m_window);
+    }
+    ~Window() { delete m_window.data(); }
+    Window(const Window &) = delete;
+    Window &operator=(const Window &) = delete;
+
+    bool shown() const { return m_shown; }
+    bool gone() const { return m_window.isNull(); }
+    QWidget *window() const { return m_window; }
+    QWindow *handle() const { return m_window->windowHandle(); }
+    QScrollArea &area() const { return *m_area; }
+    QWidget *viewport() const { return m_area->viewport(); }
+    TouchPan &pan() const { return *m_pan; }
+    QPushButton *button() const { return m_button; }
+    QPushButton *doomed() const { return m_doomed; }
+    QPushButton *windowDoomer() const { return m_windowDoomer; }
+    QScrollArea *inner() const { return m_inner; }
+    int clicks() const { return m_clicks; }
+    int doomedPresses() const { return m_doomedPresses; }
+    QPoint value() const { return {m_area->horizontalScrollBar()->value(), m_area->verticalScrollBar()->value()}; }
+    QPoint maximum() const
+    {
+        return {m_area->horizontalScrollBar()->maximum(), m_area->verticalScrollBar()->maximum()};
+    }
+
+    // A button gone is made again, for the commands after.
+    void makeDoomed()
+    {
+        if (m_doomed)
+            return;
+        m_doomed = new QPushButton(QStringLiteral("Einmal"), m_area->widget());
+        m_doomed->setGeometry(20, 70, 100, 30);
+        m_doomed->setFocusPolicy(Qt::NoFocus);
+        QPushButton *doomed = m_doomed;
+        QObject::connect(doomed, &QPushButton::pressed, doomed, [this, doomed] {
+            ++m_doomedPresses;
+            delete doomed;
+        });
+        m_doomed->show();
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    QScrollArea *m_area = nullptr;
+    QPushButton *m_button = nullptr;
+    QPointer<QPushButton> m_doomed;
+    QPushButton *m_windowDoomer = nullptr;
+    QScrollArea *m_inner = nullptr;
+    TouchPan *m_pan = nullptr;
+    int m_clicks = 0;
+    int m_doomedPresses = 0;
+    bool m_shown = false;
+};
+
+// Notes when each device's touches reached the area, as the window system stamped them.
+class Stamps : public QObject
+{
+public:
+    struct Touch {
+        quint64 pressedAt = 0;
+        quint64 last = 0;
+    };
+    std::map<const QPointingDevice *, Touch> touches;
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        if (event->type() == QEvent::TouchBegin || event->type() == QEvent::TouchUpdate
+            || event->type() == QEvent::TouchEnd) {
+            const auto *touch = static_cast<QTouchEvent *>(event);
+            Touch &stamps = touches[touch->pointingDevice()];
+            stamps.last = touch->timestamp();
+            if (event->type() == QEvent::TouchBegin)
+                stamps.pressedAt = stamps.last;
+        }
+        return false;
+    }
+};
+
+// The two touch devices, which the sequences share. Qt's touch devices keep the points of a
+// touch cancelled, or of one whose window went, so such a device is replaced; all go with the
+// object that owns them, before the application.
+QObject *devicesOwner = nullptr;
+std::array<QPointingDevice *, 2> devices{};
+
+QPointingDevice *freshDevice()
+{
+    QPointingDevice *device = QTest::createTouchDevice();
+    device->setParent(devicesOwner);
+    return device;
+}
+
+class Program
+{
+public:
+    Program()
+    {
+        for (auto &device : m_devices)
+            if (!device)
+                device = freshDevice();
+        m_window.viewport()->installEventFilter(&m_stamps);
+        m_model.maximum = m_window.maximum();
+    }
+    // Fingers still down, on a window gone or after a sequence that failed, leave their device
+    // to the sequences after.
+    ~Program()
+    {
+        for (std::size_t device = 0; device < m_devices.size(); ++device)
+            if (!m_fingers[device].points.empty())
+                m_devices[device] = freshDevice();
+    }
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    // Runs the commands and says where the program first differs from the model, or nothing.
+    std::string run(const Commands &commands)
+    {
+        if (!m_window.shown())
+            return "the window did not show";
+        for (const Command &command : commands) {
+            if (m_model.windowGone)
+                break;
+            std::ostringstream said;
+            said << command;
+            const State before = m_model.state;
+            step(command);
+            compare(said.str(), before, command.kind);
+            if (!m_differs.empty())
+                return m_differs;
+        }
+        if (m_model.windowGone)
+            return {};
+        // Every gesture comes to rest once its fingers are up.
+        for (int device = 0; device < 2; ++device)
+            if (!m_fingers[device].points.empty())
+                step({.kind = Kind::Lift, .device = device, .fingers = 0, .where = {}, .dx = 0, .dy = 0});
+        if (!m_model.windowGone && !QTest::qWaitFor([this] { return m_window.pan().state() == State::Resting; }, 10000))
+            return "the pan did not come to rest";
+        return m_differs;
+    }
+
+private:
+    // A point of a widget in the window's terms, where it shows in the area's viewport, not
+    // under another control.
+    std::optional<QPoint> shownPoint(const QWidget *widget, QPoint local) const
+    {
+        const QPoint point = widget->mapTo(m_window.window(), local);
+        const QRect viewport(m_window.viewport()->mapTo(m_window.window(), QPoint()), m_window.viewport()->size());
+        if (!viewport.adjusted(2, 2, -2, -2).contains(point))
+            return std::nullopt;
+        if (m_window.window()->childAt(point) != widget)
+            return std::nullopt;
+        return point;
+    }
+
+    // Where a touch or a click on WHERE lands, and on what it lands.
+    std::pair<QPoint, Where> resolve(Where where) const
+    {
+        const auto on = [&](const QWidget *widget) -> std::optional<QPoint> {
+            return widget ? shownPoint(widget, widget->rect().center()) : std::nullopt;
+        };
+        std::optional<QPoint> point;
+        switch (where) {
+        case Where::Button:
+            point = on(m_window.button());
+            break;
+        case Where::Doomed:
+            point = on(m_window.doomed());
+            break;
+        case Where::WindowDoomer:
+            point = on(m_window.windowDoomer());
+            break;
+        case Where::Inner:
+            point = on(m_window.inner()->viewport());
+            break;
+        case Where::Bar: {
+            const QScrollBar *bar = m_window.area().verticalScrollBar();
+            return {bar->mapTo(m_window.window(), bar->rect().center()), Where::Bar};
+        }
+        case Where::Content:
+            break;
+        }
+        if (point)
+            return {*point, where};
+        // Bare content: the first point of a coarse grid that nothing covers.
+        for (int y = 10; y < 210; y += 20)
+            for (int x = 130; x < 230; x += 20)
+                if (const auto bare = shownPoint(m_window.area().widget(),
+                                                 m_window.area().widget()->mapFrom(m_window.window(), QPoint(x, y))))
+                    return {*bare, Where::Content};
+        return {QPoint(225, 205), Where::Content};
+    }
+
+    // What shows at a point of the window now.
+    std::optional<Where> under(QPointF point) const
+    {
+        const QWidget *widget = m_window.window()->childAt(point.toPoint());
+        if (!widget)
+            return std::nullopt;
+        if (widget == m_window.button())
+            return Where::Button;
+        if (widget == m_window.doomed())
+            return Where::Doomed;
+        if (widget == m_window.windowDoomer())
+            return Where::WindowDoomer;
+        return Where::Content;
+    }
+
+    QTest::QTouchEventSequence touches(int device) const
+    {
+        return QTest::touchEvent(m_window.handle(), m_devices[device], false);
+    }
+
+    // Fingers of a gesture stay on the area's viewport, where Qt gives their touches to the pan
+    // together, and those Qt has on the window.
+    QPoint kept(QPoint point, bool ownedByQt) const
+    {
+        const QRect on = ownedByQt
+            ? m_window.window()->rect()
+            : QRect(m_window.viewport()->mapTo(m_window.window(), QPoint()), m_window.viewport()->size());
+        const QRect inside = on.adjusted(2, 2, -3, -3);
+        return {std::clamp(point.x(), inside.left(), inside.right()),
+                std::clamp(point.y(), inside.top(), inside.bottom())};
+    }
+
+    void step(const Command &command)
+    {
+        // A glide moves the content only while the event loop runs; a command meets it where it is.
+        if (m_model.state == State::Gliding) {
+            m_model.value = m_window.value();
+            m_model.valueKnown = true;
+        }
+        Fingers &fingers = m_fingers[command.device];
+        const bool down = !fingers.points.empty();
+        switch (command.kind) {
+        case Kind::Land: {
+            if (down)
+                return;
+            const auto [point, where] = resolve(command.where);
+            fingers.points = {point};
+            fingers.ownedByQt = where == Where::Bar || where == Where::Inner;
+            if (command.fingers == 2 && !fingers.ownedByQt)
+                fingers.points.push_back(kept(point + QPoint(30, 0), false));
+            m_pressPoint[command.device] = point;
+            m_model.land(command.device, where, fingers.middle());
+            auto sequence = touches(command.device);
+            for (int id = 0; id < int(fingers.points.size()); ++id)
+                sequence.press(id, fingers.points[id], m_window.handle());
+            sequence.commit(false);
+            return;
+        }
+        case Kind::AddFinger:
+        case Kind::LiftFinger: {
+            const bool adding = command.kind == Kind::AddFinger;
+            if (!down || fingers.ownedByQt || (adding ? fingers.points.size() != 1 : fingers.points.size() != 2))
+                return;
+            // The finger that stays, where it is: Qt's test touches give a stationary point no place.
+            auto sequence = touches(command.device);
+            sequence.move(0, fingers.points[0], m_window.handle());
+            if (adding) {
+                fingers.points.push_back(kept(fingers.points[0] + QPoint(0, 30), false));
+                sequence.press(1, fingers.points[1], m_window.handle());
+            } else {
+                sequence.release(1, fingers.points[1], m_window.handle());
+                fingers.points.pop_back();
+            }
+            m_model.fingersChanged(command.device, fingers.middle());
+            sequence.commit(false);
+            return;
+        }
+        case Kind::Move: {
+            if (!down)
+                return;
+            auto sequence = touches(command.device);
+            for (int id = 0; id < int(fingers.points.size()); ++id) {
+                fingers.points[id] = kept(fingers.points[id] + QPoint(command.dx, command.dy), fingers.ownedByQt);
+                sequence.move(id, fingers.points[id], m_window.handle());
+            }
+            if (!fingers.ownedByQt)
+                m_model.move(command.device, fingers.middle());
+            sequence.commit(false);
+            return;
+        }
+        case Kind::Lift: {
+            if (!down)
+                return;
+            auto sequence = touches(command.device);
+            for (int id = 0; id < int(fingers.points.size()); ++id)
+                sequence.release(id, fingers.points[id], m_window.handle());
+            // A tap's press goes where the first finger pressed, to what is there as it lifts.
+            const std::optional<Where> underPress = under(m_pressPoint[command.device]);
+            sequence.commit(false);
+            const Stamps::Touch &stamps = m_stamps.touches[m_devices[command.device]];
+            if (!fingers.ownedByQt)
+                m_model.lift(command.device, underPress, qint64(stamps.last - stamps.pressedAt));
+            fingers.points.clear();
+            if (fingers.ownedByQt)
+                m_model.valueKnown = false;
+            fingers.ownedByQt = false;
+            return;
+        }
+        case Kind::Cancel: {
+            if (!down)
+                return;
+            QTouchEvent cancel(QEvent::TouchCancel, m_devices[command.device]);
+            QApplication::sendEvent(m_window.handle(), &cancel);
+            if (!fingers.ownedByQt)
+                m_model.cancel(command.device);
+            fingers.points.clear();
+            fingers.ownedByQt = false;
+            m_devices[command.device] = freshDevice();
+            return;
+        }
+        case Kind::Rest:
+            std::this_thread::sleep_for(std::chrono::milliseconds(110));
+            m_model.rested = true;
+            return;
+        case Kind::Wait:
+            QTest::qWait(20);
+            return;
+        case Kind::MouseClick: {
+            const auto [point, where] = resolve(command.where == Where::Bar ? Where::Content : command.where);
+            m_model.stopGlide();
+            QWidget *target = m_window.window()->childAt(point);
+            const QPointer<QWidget> pressed = target;
+            QTest::mousePress(target, Qt::LeftButton, {}, target->mapFrom(m_window.window(), point));
+            if (pressed)
+                QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFrom(m_window.window(), point));
+            m_model.click(where);
+            return;
+        }
+        case Kind::Key:
+            m_model.stopGlide();
+            QTest::keyClick(m_window.button(), Qt::Key_Space);
+            ++m_model.clicks;
+            return;
+        case Kind::Wheel: {
+            const auto [point, where] = resolve(Where::Content);
+            QWidget *target = m_window.window()->childAt(point);
+            const QPointF local = target->mapFrom(m_window.window(), point);
+            QWheelEvent wheel(local, target->mapToGlobal(local), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                              false);
+            m_model.stopGlide();
+            QApplication::sendEvent(target, &wheel);
+            m_model.valueKnown = false;
+            return;
+        }
+        case Kind::BarClick: {
+            QScrollBar *bar = m_window.area().verticalScrollBar();
+            m_model.stopGlide();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 20));
+            m_model.valueKnown = false;
+            return;
+        }
+        case Kind::SetValue: {
+            // A value the rows have already changes nothing, and Qt says nothing of it.
+            const int value = std::clamp(command.dy, 0, m_model.maximum.y());
+            if (value != m_model.value.y())
+                m_model.stopGlide();
+            m_window.area().verticalScrollBar()->setValue(command.dy);
+            m_model.value.ry() = value;
+            return;
+        }
+        case Kind::Resize: {
+            const int height = std::clamp(m_window.area().height() + command.dy, 120, 220);
+            if (height != m_window.area().height())
+                m_model.stopGlide();
+            m_window.area().resize(240, height);
+            m_model.maximum = m_window.maximum();
+            m_model.value = {std::min(m_model.value.x(), m_model.maximum.x()),
+                             std::min(m_model.value.y(), m_model.maximum.y())};
+            return;
+        }
+        }
+    }
+
+    void compare(const std::string &after, State before, Kind kind)
+    {
+        std::ostringstream differs;
+        if (m_model.windowGone != m_window.gone())
+            differs << (m_window.gone() ? "the window is gone" : "the window is there");
+        else if (m_model.windowGone)
+            return;
+        const State state = m_window.pan().state();
+        // The program's clock says whether fingers lifted as fast as a flick, and how long a
+        // glide goes on.
+        const bool timed = before == State::Panning && kind == Kind::Lift && m_model.state == State::Gliding;
+        const bool glideMayRest =
+            m_model.state == State::Gliding && (timed || kind == Kind::Wait || kind == Kind::Rest);
+        if (differs.str().empty() && state != m_model.state && !(glideMayRest && state == State::Resting))
+            differs << "the pan is " << QMetaEnum::fromType<State>().valueToKey(int(state)) << ", not "
+                    << QMetaEnum::fromType<State>().valueToKey(int(m_model.state));
+        if (m_model.state == State::Gliding && state != State::Gliding) {
+            m_model.state = state;
+            m_model.valueKnown = false;
+        }
+        if (state == State::Gliding)
+            m_model.valueKnown = false;
+        if (differs.str().empty() && m_model.valueKnown && m_window.value() != m_model.value)
+            differs << "the content is at " << m_window.value().x() << ',' << m_window.value().y() << ", not "
+                    << m_model.value.x() << ',' << m_model.value.y();
+        const QPoint value = m_window.value();
+        if (differs.str().empty()
+            && (value.x() < 0 || value.y() < 0 || value.x() > m_model.maximum.x() || value.y() > m_model.maximum.y()))
+            differs << "the content is at " << value.x() << ',' << value.y() << ", past its ends";
+        // Once Qt or a glide has moved it, and nothing moves it any more, the model has it where it is.
+        if (!m_model.valueKnown && state != State::Gliding && !m_fingers[0].ownedByQt && !m_fingers[1].ownedByQt) {
+            m_model.value = value;
+            m_model.valueKnown = true;
+        }
+        if (differs.str().empty() && m_window.clicks() != m_model.clicks)
+            differs << "the button was clicked " << m_window.clicks() << " times, not " << m_model.clicks;
+        if (differs.str().empty() && m_window.doomedPresses() != m_model.doomedPresses)
+            differs << "the button that deletes itself was pressed " << m_window.doomedPresses() << " times, not "
+                    << m_model.doomedPresses;
+        if (differs.str().empty() && m_window.window()->focusWidget() != m_window.button())
+            differs << "the focus left the button";
+        if (!differs.str().empty())
+            m_differs = "after " + after + ": " + differs.str();
+        m_window.makeDoomed();
+    }
+
+    Window m_window;
+    Stamps m_stamps;
+    Model m_model;
+    std::array<QPointingDevice *, 2> &m_devices = devices;
+    std::array<Fingers, 2> m_fingers;
+    // Where each device's first finger pressed.
+    std::array<QPoint, 2> m_pressPoint;
+    std::string m_differs;
+};
+
+Command command(Kind kind, int device, int fingers, Where where, int dx, int dy)
+{
+    return {.kind = kind, .device = device, .fingers = fingers, .where = where, .dx = dx, .dy = dy};
+}
+
+rc::Gen<Command> commands()
+{
+    using namespace rc;
+    const auto kind = gen::weightedElement<Kind>({
+        {4, Kind::Land},
+        {1, Kind::AddFinger},
+        {1, Kind::LiftFinger},
+        {6, Kind::Move},
+        {3, Kind::Lift},
+        {1, Kind::Cancel},
+        {1, Kind::Rest},
+        {2, Kind::Wait},
+        {1, Kind::MouseClick},
+        {1, Kind::Key},
+        {1, Kind::Wheel},
+        {1, Kind::BarClick},
+        {1, Kind::SetValue},
+        {1, Kind::Resize},
+    });
+    const auto where = gen::weightedElement<Where>({
+        {4, Where::Content},
+        {2, Where::Button},
+        {1, Where::Doomed},
+        {1, Where::WindowDoomer},
+        {1, Where::Bar},
+        {1, Where::Inner},
+    });
+    return gen::apply(&command, kind, gen::inRange(0, 2), gen::inRange(1, 3), where,
+                      gen::element(-40, -8, -3, 0, 3, 8, 40), gen::element(-60, -12, -4, 0, 4, 12, 60, 400));
+}
+
+} // namespace
+
+RC_GTEST_PROP(GestureModel, EverySequenceKeepsThePanAsTheModelHasIt, ())
+{
+    const Commands sequence = *rc::gen::container<Commands>(commands());
+    Program program;
+    const std::string differs = program.run(sequence);
+    RC_LOG() << differs << '\n';
+    RC_ASSERT(differs.empty());
+}
+
+Command at(Kind kind, int device = 0, Where where = Where::Content, int dx = 0, int dy = 0)
+{
+    return command(kind, device, 1, where, dx, dy);
+}
+
+// The sequences that found a fault, each as the model shrank it.
+TEST(GestureModel, SequencesThatFoundFaults)
+{
+    const struct {
+        const char *what;
+        Commands commands;
+    } cases[] = {
+        {"fingers that rested and lifted took the content back from where the scroll bar put it",
+         {at(Kind::Land), at(Kind::Move, 0, Where::Content, 3, 400), at(Kind::BarClick), at(Kind::Rest),
+          at(Kind::Lift)}},
+        {"a finger that stayed where it was took the content back from where the program put it",
+         {at(Kind::Land), at(Kind::Move, 0, Where::Content, 0, 400), at(Kind::SetValue, 0, {}, 0, 4),
+          at(Kind::Move, 0, Where::Content, 0, 400)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Program program;
+        EXPECT_EQ(program.run(c.commands), "");
+    }
+}
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QObject owner;
+    devicesOwner = &owner;
+    // A fixed seed and a number of sequences that fit the test's time, unless given.
+    if (!qEnvironmentVariableIsSet("RC_PARAMS"))
+        qputenv("RC_PARAMS", "seed=20270103 max_success=100 max_size=20 verbose_progress=0");
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
