@@ -19,10 +19,10 @@ class QWidget;
 // of several, has moved as far as a drag starts, the content follows it by whole steps of the
 // scroll bars, so that what was under the finger stays under it to within a step, and stops at
 // either end without a jump. It moves only as the fingers move: where anything else moved it
-// meanwhile, fingers that stay, or lift where they are, leave it there. A flick glides on, slows down and comes to rest on a whole step. A
-// tap is a click where the finger touched, and a press held that long does nothing. Touches that
-// begin where the area cannot scroll, or on a scroll bar or another scroll area inside it, are
-// left to Qt, which makes mouse events of them.
+// meanwhile, fingers that stay, or lift where they are, leave it there. A flick glides on, slows
+// down and comes to rest on a whole step. A tap is a click where the finger touched, and a press
+// held that long does nothing. Touches that begin where the area cannot scroll, or on a scroll
+// bar or another scroll area inside it, are left to Qt, which makes mouse events of them.
 //
 // A gesture's states, and what moves it from each:
 //   Resting   a touch where the area scrolls: Pressed; any other input: Resting, left to Qt.
