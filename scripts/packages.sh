@@ -20,6 +20,11 @@ build_packages=(
 # starting one for an X display.
 designer_plugin_package=libqscintilla2-qt6-designer
 check_packages=(lintian devscripts diffoscope-minimal git "$designer_plugin_package" locales dbus-bin dbus-daemon dbus-x11)
+# clang and its libFuzzer, which fuzz the reader of descriptions: the release's own clang.
+case $(. /etc/os-release && echo "${VERSION_CODENAME:-}") in
+    bookworm) fuzz_packages=(clang libfuzzer-14-dev) ;;
+    *) fuzz_packages=(clang libfuzzer-19-dev) ;;
+esac
 # The Windows build, its packages and their tests; and git, from which the build takes the commit's
 # time that it dates them by, which a fresh root made for the build lacks.
 windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis icoutils xz-utils osslsigncode
