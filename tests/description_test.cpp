@@ -578,6 +578,11 @@ TEST(Registry, RefusesAClassThatNoDescriptionCouldUse)
         {&TMisreplacingPartLabel::staticMetaObject,
          {u"font has no part size"_s,
           u"its parts are bold, family, italic, kerning, pointsize, strikeout, underline"_s}},
+        {&TMisnewLabel::staticMetaObject,
+         {u"gives a new one Colour, which is no text, enumerator or number it publishes"_s,
+          u"Q_CLASSINFO(\"New\", \"text Button1\")"_s}},
+        {&TMissizedLabel::staticMetaObject,
+         {u"gives a new one the size \"75 by 25\""_s, u"Q_CLASSINFO(\"NewSize\", \"75x25\")"_s}},
     };
     for (const auto &c : classes) {
         const QString className = QLatin1StringView(c.meta->className());

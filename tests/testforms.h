@@ -489,6 +489,26 @@ public:
     using TLabel::TLabel;
 };
 
+// Labels that give Qt Designer's new one what none could take: a property they do not publish,
+// and a size written otherwise.
+class TMisnewLabel : public TLabel
+{
+    Q_OBJECT
+    Q_CLASSINFO("New", "Colour red")
+
+public:
+    using TLabel::TLabel;
+};
+
+class TMissizedLabel : public TLabel
+{
+    Q_OBJECT
+    Q_CLASSINFO("NewSize", "75 by 25")
+
+public:
+    using TLabel::TLabel;
+};
+
 class TRepeatedPublication : public TLabel
 {
     Q_OBJECT

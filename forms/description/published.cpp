@@ -4,6 +4,7 @@
 
 #include <QMetaClassInfo>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -132,4 +133,51 @@ QString valueKindOf(const QMetaProperty &property)
     default:
         return {};
     }
+}
+
+namespace {
+
+// The "New" entries of the most derived class that gives any.
+QStringList newEntries(const QMetaObject &meta)
+{
+    for (const QMetaObject *level = &meta; level; level = level->superClass()) {
+        QStringList entries;
+        for (int i = level->classInfoOffset(); i < level->classInfoCount(); ++i)
+            if (QByteArrayView(level->classInfo(i).name()) == "New")
+                entries.append(QString::fromUtf8(level->classInfo(i).value()));
+        if (!entries.isEmpty())
+            return entries;
+    }
+    return {};
+}
+
+} // namespace
+
+NewControl newControl(const QMetaObject &meta)
+{
+    const QString className = QLatin1StringView(meta.className());
+    NewControl made;
+    const int sizeIndex = meta.indexOfClassInfo("NewSize");
+    const QString size = sizeIndex < 0 ? QString() : QString::fromUtf8(meta.classInfo(sizeIndex).value());
+    if (!size.isEmpty()) {
+        const QStringList sides = size.split(u'x');
+        bool wide = false;
+        bool high = false;
+        made.size = {sides.value(0).toInt(&wide), sides.value(1).toInt(&high)};
+        if (sides.size() != 2 || !wide || !high || made.size.isEmpty())
+            throw FormError(u"%1 gives a new one the size \"%2\", where it is written as Q_CLASSINFO(\"NewSize\", "
+                            "\"75x25\")"_s.arg(className, size));
+    }
+    const QList<PublishedProperty> published = publishedProperties(meta);
+    for (const QString &entry : newEntries(meta)) {
+        const QString name = entry.section(u' ', 0, 0);
+        const auto found = std::ranges::find(published, name.toLatin1(), &PublishedProperty::name);
+        const QString kind =
+            found == published.cend() || found->namesControl() ? QString() : valueKindOf(found->property);
+        if (kind != u"string" && kind != u"enum" && kind != u"number")
+            throw FormError(u"%1 gives a new one %2, which is no text, enumerator or number it publishes: it declares "
+                            "Q_CLASSINFO(\"New\", \"text Button1\")"_s.arg(className, name));
+        made.properties.append({.name = name, .kind = kind, .value = entry.section(u' ', 1)});
+    }
+    return made;
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QMetaProperty>
+#include <QSize>
+#include <QString>
 
 #include <utility>
 
@@ -36,3 +38,20 @@ QList<PublishedProperty> publishedProperties(const QMetaObject &meta);
 // The value element that a property of this type is given with, as Qt Designer writes it:
 // "number", "string", "enum" and so on; empty for a type that descriptions cannot give.
 QString valueKindOf(const QMetaProperty &property);
+
+// What Qt Designer gives a new control of a class, as the class says with
+//   Q_CLASSINFO("NewSize", "75x25")        its size; empty or missing, none
+//   Q_CLASSINFO("New", "text Button1")     a property and its value, as many as it has
+// the entries of the most derived class that gives any. Throws FormError, naming the class, where
+// a size is written otherwise or an entry names no text, enumerator or number that it publishes.
+struct NewControl {
+    QSize size;
+    // Each property with the value element it is given in, "string", "enum" or "number".
+    struct Property {
+        QString name;
+        QString kind;
+        QString value;
+    };
+    QList<Property> properties;
+};
+NewControl newControl(const QMetaObject &meta);

@@ -7,8 +7,6 @@
 #include <QIcon>
 #include <QMetaObject>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -18,20 +16,6 @@ QString classInfo(const QMetaObject &meta, const char *name)
 {
     const int index = meta.indexOfClassInfo(name);
     return index < 0 ? QString() : QString::fromUtf8(meta.classInfo(index).value());
-}
-
-// The "New" entries of the most derived class that gives any.
-QStringList newEntries(const QMetaObject &meta)
-{
-    for (const QMetaObject *level = &meta; level; level = level->superClass()) {
-        QStringList entries;
-        for (int i = level->classInfoOffset(); i < level->classInfoCount(); ++i)
-            if (QByteArrayView(level->classInfo(i).name()) == "New")
-                entries.append(QString::fromUtf8(level->classInfo(i).value()));
-        if (!entries.isEmpty())
-            return entries;
-    }
-    return {};
 }
 
 QString qtBase(const QMetaObject &meta)
@@ -45,33 +29,19 @@ QString qtBase(const QMetaObject &meta)
 // The inside of a new one's <widget> element: its geometry and the properties its class gives it.
 QString newProperties(const QMetaObject &meta)
 {
-    const QString className = QLatin1StringView(meta.className());
-    const QStringList size = classInfo(meta, "NewSize").split(u'x');
-    bool wide = false;
-    bool high = false;
-    const int width = size.value(0).toInt(&wide);
-    const int height = size.value(1).toInt(&high);
-    if (size.size() != 2 || !wide || !high || width <= 0 || height <= 0)
+    const NewControl made = newControl(meta);
+    if (made.size.isEmpty())
         throw FormError(
             u"%1 gives Qt Designer no size for a new one: it declares Q_CLASSINFO(\"NewSize\", \"75x25\")"_s.arg(
-                className));
+                QLatin1StringView(meta.className())));
     QString properties =
         uR"(<property name="geometry"><rect><x>0</x><y>0</y><width>%1</width><height>%2</height></rect></property>)"_s
-            .arg(width)
-            .arg(height);
-    const QList<PublishedProperty> published = publishedProperties(meta);
-    for (const QString &entry : newEntries(meta)) {
-        const QString name = entry.section(u' ', 0, 0);
-        const QString value = entry.section(u' ', 1).toHtmlEscaped();
-        const auto found = std::ranges::find(published, name.toLatin1(), &PublishedProperty::name);
-        const QString kind =
-            found == published.cend() || found->namesControl() ? QString() : valueKindOf(found->property);
-        if (kind != u"string" && kind != u"enum" && kind != u"number")
-            throw FormError(u"%1 gives a new one %2, which is no text, enumerator or number it publishes: it declares "
-                            "Q_CLASSINFO(\"New\", \"text Button1\")"_s.arg(className, name));
+            .arg(made.size.width())
+            .arg(made.size.height());
+    for (const NewControl::Property &property : made.properties)
         properties += uR"(<property name="%1"><%2%3>%4</%2></property>)"_s.arg(
-            name, kind, kind == u"string" ? uR"( notr="true")"_s : QString(), value);
-    }
+            property.name, property.kind, property.kind == u"string" ? uR"( notr="true")"_s : QString(),
+            property.value.toHtmlEscaped());
     return properties;
 }
 

@@ -65,6 +65,12 @@ QString faultOf(const QMetaObject &meta)
         if (!parts.isEmpty() && !parts.contains(words[2]))
             return written + u"%1 has no part %2: its parts are %3"_s.arg(words[1], words[2], parts.join(u", "_s));
     }
+    // What Qt Designer gives a new one.
+    try {
+        static_cast<void>(newControl(meta));
+    } catch (const FormError &error) {
+        return QString::fromUtf8(error.what());
+    }
     return {};
 }
 
