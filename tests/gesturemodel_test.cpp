@@ -44,7 +44,9 @@
 //     the area, a value the program gives, a press of a scroll bar or a resize; keys, the mouse,
 //     the wheel and resizes leave a press or a pan as it is;
 //   - another device's touches during a gesture neither move nor end it;
-//   - a press whose handler destroys its control, or the window, ends there.
+//   - a press whose handler destroys its control, or the window, ends there, and so does a
+//     window closed in any state;
+//   - a window hidden and shown again leaves the gesture as it is.
 // How fast fingers move is the window system's clock's: where the fingers did not rest before
 // they lifted, the model takes either a glide or rest, and then checks what the glide does.
 // RC_PARAMS runs more sequences by hand (RC_PARAMS="max_success=2000 max_size=40"); the test's
@@ -71,6 +73,10 @@ enum class Kind {
     BarClick,
     SetValue,
     Resize,
+    // The window hidden and shown again, with no fingers down; and the window closed, deleting
+    // itself on close, whatever the fingers do.
+    HideAndShow,
+    Close,
 };
 
 // Where a touch or a click lands.
@@ -116,6 +122,10 @@ const char *kindName(Kind kind)
         return "the program sets the rows";
     case Kind::Resize:
         return "resize";
+    case Kind::HideAndShow:
+        return "the window hidden and shown again";
+    case Kind::Close:
+        return "the window closed";
     }
     return "?";
 }
@@ -741,6 +751,20 @@ private:
                              std::min(m_model.value.y(), m_model.maximum.y())};
             return;
         }
+        case Kind::HideAndShow:
+            if (!m_fingers[0].points.empty() || !m_fingers[1].points.empty())
+                return;
+            m_window.window()->hide();
+            m_window.window()->show();
+            if (!QTest::qWaitForWindowExposed(m_window.window()))
+                m_differs = "the window did not show again";
+            return;
+        case Kind::Close:
+            m_window.window()->setAttribute(Qt::WA_DeleteOnClose);
+            m_window.window()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            m_model.windowGone = true;
+            return;
         }
     }
 
@@ -755,8 +779,8 @@ private:
         // The program's clock says whether fingers lifted as fast as a flick, and how long a
         // glide goes on.
         const bool timed = before == State::Panning && kind == Kind::Lift && m_model.state == State::Gliding;
-        const bool glideMayRest =
-            m_model.state == State::Gliding && (timed || kind == Kind::Wait || kind == Kind::Rest);
+        const bool glideMayRest = m_model.state == State::Gliding
+            && (timed || kind == Kind::Wait || kind == Kind::Rest || kind == Kind::HideAndShow);
         if (differs.str().empty() && state != m_model.state && !(glideMayRest && state == State::Resting))
             differs << "the pan is " << QMetaEnum::fromType<State>().valueToKey(int(state)) << ", not "
                     << QMetaEnum::fromType<State>().valueToKey(int(m_model.state));
@@ -823,6 +847,8 @@ rc::Gen<Command> commands()
         {1, Kind::BarClick},
         {1, Kind::SetValue},
         {1, Kind::Resize},
+        {1, Kind::HideAndShow},
+        {1, Kind::Close},
     });
     const auto where = gen::weightedElement<Where>({
         {4, Where::Content},
