@@ -65,7 +65,7 @@ enum class Kind {
     Cancel,
     // The fingers rest, as long as fingers rest before they lift without a flick.
     Rest,
-    // The event loop runs a moment: a glide goes on.
+    // The event loop runs: a glide goes on until it moves the content or ends.
     Wait,
     MouseClick,
     Key,
@@ -265,7 +265,6 @@ struct Model {
         if (inGesture() && on != device)
             return;
         const bool stoppedGlide = state == State::Gliding;
-        stopGlide();
         state = State::Pressed;
         device = on;
         tapStopsGlide = stoppedGlide;
@@ -392,6 +391,8 @@ public:
     QWindow *handle() const { return m_window->windowHandle(); }
     QScrollArea &area() const { return *m_area; }
     QWidget *viewport() const { return m_area->viewport(); }
+    // The viewport's rectangle in the window's terms.
+    QRect viewportRect() const { return {viewport()->mapTo(m_window, QPoint()), viewport()->size()}; }
     TouchPan &pan() const { return *m_pan; }
     QPushButton *button() const { return m_button; }
     QPushButton *doomed() const { return m_doomed; }
@@ -525,8 +526,7 @@ private:
     std::optional<QPoint> shownPoint(const QWidget *widget, QPoint local) const
     {
         const QPoint point = widget->mapTo(m_window.window(), local);
-        const QRect viewport(m_window.viewport()->mapTo(m_window.window(), QPoint()), m_window.viewport()->size());
-        if (!viewport.adjusted(2, 2, -2, -2).contains(point))
+        if (!m_window.viewportRect().adjusted(2, 2, -2, -2).contains(point))
             return std::nullopt;
         if (m_window.window()->childAt(point) != widget)
             return std::nullopt;
@@ -595,10 +595,7 @@ private:
     // together, and those Qt has on the window.
     QPoint kept(QPoint point, bool ownedByQt) const
     {
-        const QRect on = ownedByQt
-            ? m_window.window()->rect()
-            : QRect(m_window.viewport()->mapTo(m_window.window(), QPoint()), m_window.viewport()->size());
-        const QRect inside = on.adjusted(2, 2, -3, -3);
+        const QRect inside = (ownedByQt ? m_window.window()->rect() : m_window.viewportRect()).adjusted(2, 2, -3, -3);
         return {std::clamp(point.x(), inside.left(), inside.right()),
                 std::clamp(point.y(), inside.top(), inside.bottom())};
     }
@@ -671,11 +668,11 @@ private:
             const std::optional<Where> underPress = under(m_pressPoint[command.device]);
             sequence.commit(false);
             const Stamps::Touch &stamps = m_stamps.touches[m_devices[command.device]];
-            if (!fingers.ownedByQt)
-                m_model.lift(command.device, underPress, qint64(stamps.last - stamps.pressedAt));
-            fingers.points.clear();
             if (fingers.ownedByQt)
                 m_model.valueKnown = false;
+            else
+                m_model.lift(command.device, underPress, qint64(stamps.last - stamps.pressedAt));
+            fingers.points.clear();
             fingers.ownedByQt = false;
             return;
         }
@@ -696,7 +693,16 @@ private:
             m_model.rested = true;
             return;
         case Kind::Wait:
-            QTest::qWait(20);
+            // A glide goes on until the content has moved or the glide has ended; anything else
+            // the loop has to do it does at once.
+            if (m_window.pan().state() == State::Gliding) {
+                const QPoint from = m_window.value();
+                if (!QTest::qWaitFor(
+                        [&] { return m_window.value() != from || m_window.pan().state() != State::Gliding; }, 5000))
+                    m_differs = "the glide neither moved the content nor ended";
+            } else {
+                QCoreApplication::processEvents();
+            }
             return;
         case Kind::MouseClick: {
             const auto [point, where] = resolve(command.where == Where::Bar ? Where::Content : command.where);
@@ -779,8 +785,8 @@ private:
         // The program's clock says whether fingers lifted as fast as a flick, and how long a
         // glide goes on.
         const bool timed = before == State::Panning && kind == Kind::Lift && m_model.state == State::Gliding;
-        const bool glideMayRest = m_model.state == State::Gliding
-            && (timed || kind == Kind::Wait || kind == Kind::Rest || kind == Kind::HideAndShow);
+        const bool glideMayRest =
+            m_model.state == State::Gliding && (timed || kind == Kind::Wait || kind == Kind::HideAndShow);
         if (differs.str().empty() && state != m_model.state && !(glideMayRest && state == State::Resting))
             differs << "the pan is " << QMetaEnum::fromType<State>().valueToKey(int(state)) << ", not "
                     << QMetaEnum::fromType<State>().valueToKey(int(m_model.state));
