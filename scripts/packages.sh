@@ -20,11 +20,6 @@ build_packages=(
 # starting one for an X display.
 designer_plugin_package=libqscintilla2-qt6-designer
 check_packages=(lintian devscripts diffoscope-minimal git "$designer_plugin_package" locales dbus-bin dbus-daemon dbus-x11)
-# clang and its libFuzzer, which fuzz the reader of descriptions: the release's own clang.
-case $(. /etc/os-release && echo "${VERSION_CODENAME:-}") in
-    bookworm) fuzz_packages=(clang libfuzzer-14-dev) ;;
-    *) fuzz_packages=(clang libfuzzer-19-dev) ;;
-esac
 # The Windows build, its packages and their tests; and git, from which the build takes the commit's
 # time that it dates them by, which a fresh root made for the build lacks.
 windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis icoutils xz-utils osslsigncode
@@ -216,6 +211,12 @@ windows_kit_release() {
 this_release() {
     (. /etc/os-release && echo "${VERSION_CODENAME:-}")
 }
+
+# clang and its libFuzzer, which fuzz the reader of descriptions: the release's own clang.
+case $(this_release) in
+    bookworm) fuzz_packages=(clang libfuzzer-14-dev) ;;
+    *) fuzz_packages=(clang libfuzzer-19-dev) ;;
+esac
 
 # Where scripts/debian-root keeps its roots, one folder for each release.
 debian_roots() {
