@@ -10,7 +10,7 @@ build_packages=(
     qt6-tools-private-dev
     libgtest-dev librapidcheck-dev
     fonts-liberation2
-    clang-format clang-tidy cppcheck
+    clang-format clang-tidy cppcheck doxygen
     desktop-file-utils appstream dpkg-dev file
 )
 # Debian's own checks of the packages: policy, hardening, what differs between two builds, and git,

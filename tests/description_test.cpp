@@ -729,7 +729,7 @@ TEST(FormDescription, ThatDoesNotFitItsFormFailsNamingWhy)
         {"no description",
          creating<TUndescribedForm>(),
          u"TUndescribedForm"_s,
-         {u"no form description"_s, u"QT_RESOURCE_ALIAS TUndescribedForm.ui"_s, u"PREFIX /forms"_s,
+         {u"no form description"_s, u"kubolan_add_form(TARGET FILE.ui)"_s,
           u"the descriptions compiled in are TActionForm.ui, "_s}},
         {"a misspelt class",
          creating<TMisspeltClassForm>(),

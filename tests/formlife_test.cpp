@@ -212,6 +212,19 @@ TEST(FormLifeInAProgram, EndsWithItsMainFormHoweverItGoes)
     TLifeForm::onClick = nullptr;
 }
 
+// A form created before the application is initialized is not created, and the program ends
+// with status 1, saying what comes first.
+TEST(FormLifeInAProgram, AFormCreatedBeforeInitializeEndsTheProgram)
+{
+    TApplication application(1, programArguments);
+    testing::internal::CaptureStderr();
+    application.createForm(LifeForm);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(LifeForm, nullptr);
+    EXPECT_NE(said.find("before application.initialize()"), std::string::npos) << said;
+    EXPECT_EQ(application.run(), 1);
+}
+
 // A second form that deletes itself on close leaves the application, and the main form's close
 // still ends the program.
 TEST_F(FormLife, ASecondFormThatDeletesItselfLeavesTheApplication)

@@ -12,10 +12,10 @@ class CellDelegate;
 class CellTextModel;
 class FixedRowHeader;
 
-// A grid of cell texts on a table view. Rows above FixedRows form a heading
-// that stays in place while the other rows scroll; at most one such row is supported,
-// and no fixed column: descriptions that ask for more fail to load, as do those that ask for
-// more columns, rows or pixels than the ranges below.
+/// A grid of cell texts on a table view. Rows above FixedRows form a heading
+/// that stays in place while the other rows scroll; at most one such row is supported,
+/// and no fixed column: descriptions that ask for more fail to load, as do those that ask for
+/// more columns, rows or pixels than the ranges below.
 class TStringGrid : public QTableView, public CellGrid, public ScaledControl
 {
     Q_OBJECT
@@ -48,6 +48,9 @@ class TStringGrid : public QTableView, public CellGrid, public ScaledControl
     Q_PROPERTY(GridOptions Options READ options WRITE setOptions)
 
 public:
+    /// The options a description gives in Options: lines between the fixed cells and between
+    /// the others, the selection of a range of cells, the user's editing of cells, and Tab
+    /// moving from cell to cell.
     enum GridOption {
         goFixedVertLine = 0x01,
         goFixedHorzLine = 0x02,
@@ -60,11 +63,20 @@ public:
     Q_DECLARE_FLAGS(GridOptions, GridOption)
     Q_FLAG(GridOptions)
 
+    /// A grid of 5 by 5 empty cells with a heading row, cells 64 by 24 pixels.
     explicit TStringGrid(QWidget *parent = nullptr);
 
+    /// Gives a cell its text, the heading row being row 0; a cell outside the grid is left alone.
     void setCell(int col, int row, const QString &text) override;
+    /// A cell's text, empty where none was given or the cell is outside the grid.
     QString cell(int col, int row) const;
 
+    /// @name The grid's size and look, as a description gives them
+    //@{
+    /// A description is held to the ranges the class publishes (ColCount 1 to 256, RowCount 1 to
+    /// 16384, FixedCols 0, FixedRows 0 or 1, widths and heights 0 to 4096), and code keeps to them
+    /// too: of fixed rows the grid keeps at most one, and of fixed columns none, saying so in a
+    /// warning. A change of size keeps the texts of the cells that still lie inside the grid.
     int colCount() const;
     void setColCount(int count);
     int rowCount() const;
@@ -81,18 +93,26 @@ public:
     void setFixedColor(const QColor &color);
     GridOptions options() const { return m_options; }
     void setOptions(GridOptions options);
+    //@}
 
+    /// Scales the cells' width and height with the form.
     void changeScale(int numerator, int denominator) override;
 
-    // The grid row, counted from the heading's, of a row of the view, which counts from the first below it.
+    /// The grid row, counted from the heading's, of a row of the view, which counts from the first below it.
     int gridRow(int viewRow) const;
-    // The place of a cell in the grid's own coordinates, heading rows included.
+    /// The place of a cell in the grid's own coordinates, heading rows included.
     QRect cellRect(int col, int row) const;
 
+    /// Typing finds nothing: a grid of counts is not searched by its texts.
     void keyboardSearch(const QString &search) override;
+    /// Brings a cell into view whole, by whole rows, and the window's scroll area with it.
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 protected:
+    /// @name Qt's event handlers
+    //@{
+    /// Qt's handlers, which move the current cell by keys, pick cells by the mouse, pan by touch
+    /// and keep the top row whole, as the class says.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
@@ -103,6 +123,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
+    //@}
 
 private:
     // How far the rows moved down.

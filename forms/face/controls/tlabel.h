@@ -7,11 +7,11 @@
 
 #include <optional>
 
-// A caption of plain text on the form's background, or on a colour of its own, painted by
-// QLabel in the colours that the label gives its palette. Without a font colour of its own,
-// text on its own colour keeps the system's ink only where that is readable there, and follows
-// each change of the palette it inherits. A caption is plain text, shown as it is written, tags
-// and all where it is written in HTML.
+/// A caption of plain text on the form's background, or on a colour of its own, painted by
+/// QLabel in the colours that the label gives its palette. Without a font colour of its own,
+/// text on its own colour keeps the system's ink only where that is readable there, and follows
+/// each change of the palette it inherits. A caption is plain text, shown as it is written, tags
+/// and all where it is written in HTML.
 class TLabel : public WithFontHeight<QLabel>
 {
     Q_OBJECT
@@ -43,20 +43,29 @@ class TLabel : public WithFontHeight<QLabel>
     Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
 
 public:
+    /// An empty caption on the form's background.
     explicit TLabel(QWidget *parent = nullptr);
 
+    /// Its own background colour, or the form's background where it has none.
     QColor color() const;
+    /// Gives the label a background of its own, on which a caption without a font colour of
+    /// its own keeps a readable ink.
     void setColor(const QColor &color);
-    // Its own, or the system's ink.
+    /// Its own, or the system's ink.
     QColor fontColor() const;
+    /// Gives the caption an ink of its own, whatever the background.
     void setFontColor(const QColor &color);
 
-    // The colour the caption is drawn in.
+    /// The colour the caption is drawn in.
     QColor ink() const;
 
 protected:
+    /// @name Qt's event handlers
+    //@{
+    /// Qt's handlers, which keep the ink readable as the palette the label inherits changes.
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    //@}
 
 private:
     // The ink that the label would inherit, in a colour group.

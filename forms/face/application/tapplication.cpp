@@ -190,6 +190,14 @@ TForm *TApplication::mainForm() const
     return m_forms.empty() ? nullptr : m_forms.front().data();
 }
 
+bool TApplication::initialized()
+{
+    if (!m_application)
+        fail(u"a form is created before application.initialize(), which connects to the window system: call "
+             "application.initialize() first, before createForm()"_s);
+    return m_application != nullptr;
+}
+
 std::size_t TApplication::beginCreation()
 {
     m_forms.emplace_back();

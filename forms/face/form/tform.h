@@ -14,36 +14,36 @@ class FormWindow;
 class Description;
 class QScrollArea;
 
-// A window built from its description, the Qt Designer file ":/forms/<class>.ui"
-// of the concrete form class. The description's geometry is the outer rectangle, frame included,
-// and its Left and Top the place on the screen, which the window keeps as FormWindow says; its
-// client area, which holds the controls, scrolls wherever it is smaller than they need.
-//
-// A form class declares a field for each control of its description, named as the control, and
-// a handler for each event its description binds:
-//   Q_PROPERTY(TButton *Button1 MEMBER Button1)     with the member  TButton *Button1 = nullptr;
-//   Q_INVOKABLE void Button1Click(TObject *Sender);
-// A field whose class is no component's (a QObject *, say) is the form's own, which loading
-// leaves alone.
-//
-// A form's life, life():
-//   Loading   create() builds the controls (buildForm), sets the control fields, binds each
-//             event of a control to its handler, and scales the form to the screen and places
-//             it there (FormWindow).
-//             A fault throws FormError, and the form is destroyed.
-//   Creating  the form's reference is set, then the OnCreate handler runs. What it throws is
-//             shown as a handler's failure is (EventBinding), and the form goes on.
-//   Hidden    created, or hidden again; show() makes it Shown.
-//   Shown     on the screen; hide() makes it Hidden, a close that is accepted Closed.
-//   Closed    closed, from any state from Creating on; show() makes it Shown again.
-// A form may be destroyed in any state from Creating on, itself too (Qt::WA_DeleteOnClose,
-// deleteLater(), delete); what owns it learns so from QObject::destroyed.
-//
-// An event's way: a control class names each of its events with the signal that raises it,
-// Q_CLASSINFO("OnClick", "clicked()"), a subclass's entry replacing its base class's; the
-// description names the handler (OnClick: Button1Click); loading connects that signal to the
-// form's invokable method of that name that takes a TObject *, among any others of that name,
-// once for each event; the signal calls it with the control (EventBinding).
+/// A window built from its description, the Qt Designer file ":/forms/<class>.ui"
+/// of the concrete form class. The description's geometry is the outer rectangle, frame included,
+/// and its Left and Top the place on the screen, which the window keeps as FormWindow says; its
+/// client area, which holds the controls, scrolls wherever it is smaller than they need.
+///
+/// A form class declares a field for each control of its description, named as the control, and
+/// a handler for each event its description binds:
+///   Q_PROPERTY(TButton *Button1 MEMBER Button1)     with the member  TButton *Button1 = nullptr;
+///   Q_INVOKABLE void Button1Click(TObject *Sender);
+/// A field whose class is no component's (a QObject *, say) is the form's own, which loading
+/// leaves alone.
+///
+/// A form's life, life():
+///   Loading   create() builds the controls (buildForm), sets the control fields, binds each
+///             event of a control to its handler, and scales the form to the screen and places
+///             it there (FormWindow).
+///             A fault throws FormError, and the form is destroyed.
+///   Creating  the form's reference is set, then the OnCreate handler runs. What it throws is
+///             shown as a handler's failure is (EventBinding), and the form goes on.
+///   Hidden    created, or hidden again; show() makes it Shown.
+///   Shown     on the screen; hide() makes it Hidden, a close that is accepted Closed.
+///   Closed    closed, from any state from Creating on; show() makes it Shown again.
+/// A form may be destroyed in any state from Creating on, itself too (Qt::WA_DeleteOnClose,
+/// deleteLater(), delete); what owns it learns so from QObject::destroyed.
+///
+/// An event's way: a control class names each of its events with the signal that raises it,
+/// Q_CLASSINFO("OnClick", "clicked()"), a subclass's entry replacing its base class's; the
+/// description names the handler (OnClick: Button1Click); loading connects that signal to the
+/// form's invokable method of that name that takes a TObject *, among any others of that name,
+/// once for each event; the signal calls it with the control (EventBinding).
 class TForm : public WithFontHeight<QWidget>
 {
     Q_OBJECT
@@ -71,14 +71,16 @@ class TForm : public WithFontHeight<QWidget>
     Q_PROPERTY(QString OnCreate MEMBER m_onCreate)
 
 public:
+    /// The states of a form's life, as the class says.
     enum class Life { Loading, Creating, Hidden, Shown, Closed };
 
+    /// A form not yet loaded; create() makes and loads one.
     explicit TForm(QWidget *parent = nullptr);
 
-    // With the controls of the registry given, setting the reference before OnCreate runs.
-    // Throws FormError when the description is missing or does not fit the class. Null where
-    // the form destroyed itself in its OnCreate; a form that may destroy itself later is for an
-    // owner that watches it, as TApplication does, rather than for the pointer returned.
+    /// With the controls of the registry given, setting the reference before OnCreate runs.
+    /// Throws FormError when the description is missing or does not fit the class. Null where
+    /// the form destroyed itself in its OnCreate; a form that may destroy itself later is for an
+    /// owner that watches it, as TApplication does, rather than for the pointer returned.
     template <class Form> static std::unique_ptr<Form> create(const ComponentRegistry &components, Form *&reference)
     {
         static_assert(QtPrivate::HasQ_OBJECT_Macro<Form>::Value,
@@ -92,27 +94,36 @@ public:
         }
         return form;
     }
+    /// create() without a reference to set.
     template <class Form> static std::unique_ptr<Form> create(const ComponentRegistry &components)
     {
         Form *reference = nullptr;
         return create<Form>(components, reference);
     }
 
+    /// The state of the form's life.
     Life life() const { return m_life; }
 
+    /// The resource the form's description is read from: ":/forms/<class>.ui", of the concrete
+    /// form class, which kubolan_add_form() compiles it in as.
     QString descriptionPath() const;
 
-    // Holds the controls at their places; its widget() is their parent.
+    /// Holds the controls at their places; its widget() is their parent.
     QScrollArea *clientArea() const { return m_clientArea; }
-    // In the description's order.
+    /// In the description's order.
     const QList<QWidget *> &controls() const { return m_controls; }
 
 signals:
+    /// Raised by each close that the form accepts.
     void closed();
 
 protected:
+    /// @name Qt's event handlers
+    //@{
+    /// Qt's handlers, which move the form through its life as the class says.
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    //@}
 
 private:
     void load(const ComponentRegistry &components);

@@ -4,11 +4,12 @@
 
 #include <stdexcept>
 
-// A form that cannot be built from its description. Its message is one line: a line break in
-// what it quotes, a value's, say, stands in it as \n.
+/// A form that cannot be built from its description. Its message is one line: a line break in
+/// what it quotes, a value's, say, stands in it as a backslash and n.
 class FormError : public std::runtime_error
 {
 public:
+    /// The message, made one line, which what() gives in UTF-8.
     explicit FormError(const QString &message)
         : std::runtime_error(oneLine(message).toStdString())
     {

@@ -53,11 +53,12 @@ void TForm::load(const ComponentRegistry &components)
     QFile file(descriptionPath());
     if (!file.open(QIODevice::ReadOnly)) {
         const QStringList there = QDir(u":/forms"_s).entryList({u"*.ui"_s}, QDir::Files, QDir::Name);
-        throw FormError(u"%1: no form description %2, the resource its description is compiled in as, named for the "
-                        "form's C++ class: qt_add_resources(... PREFIX /forms ...) compiles it in, with "
-                        "QT_RESOURCE_ALIAS %1.ui for a file of another name; %3"_s.arg(
-                            className, descriptionPath(),
-                            meantOrThere(className + u".ui"_s, there, u"the descriptions compiled in are"_s)));
+        throw FormError(
+            u"%1: no form description %2, the resource its description is compiled in as, named for the "
+            "form's C++ class: kubolan_add_form(TARGET FILE.ui) in the program's CMake file compiles it in, "
+            "for the class of the file's top widget; %3"_s.arg(
+                className, descriptionPath(),
+                meantOrThere(className + u".ui"_s, there, u"the descriptions compiled in are"_s)));
     }
     try {
         const Description description(file.readAll(), *metaObject(), components.classes());

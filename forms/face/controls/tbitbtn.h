@@ -2,8 +2,8 @@
 
 #include "tbutton.h"
 
-// A push button with a glyph. Of kind bkClose it closes its window when clicked, and
-// supplies its caption and glyph where it has none, which it takes back when it changes kind.
+/// A push button with a glyph. Of kind bkClose it closes its window when clicked, and
+/// supplies its caption and glyph where it has none, which it takes back when it changes kind.
 class TBitBtn : public TButton
 {
     Q_OBJECT
@@ -14,17 +14,22 @@ class TBitBtn : public TButton
     Q_PROPERTY(Kind Kind READ kind WRITE setKind)
 
 public:
-    // Of int, so that any number given through the meta-object is a value of it: one of no kind
-    // is a button of none.
+    /// Of int, so that any number given through the meta-object is a value of it: one of no kind
+    /// is a button of none.
     enum Kind : int { bkCustom, bkClose };
     Q_ENUM(Kind)
 
+    /// A button of kind bkCustom, without a glyph.
     explicit TBitBtn(QWidget *parent = nullptr);
 
+    /// The kind, which says what a click does beside OnClick.
     Kind kind() const { return m_kind; }
+    /// Of bkClose, supplies the caption "&Schließen" and the close glyph where the button has
+    /// none, and takes back what it supplied when the kind changes again.
     void setKind(Kind kind);
 
 protected:
+    /// Raises OnClick, then, of kind bkClose, closes the button's window.
     void doClick() override;
 
 private:

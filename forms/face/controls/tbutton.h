@@ -3,6 +3,8 @@
 #include <QKeySequence>
 #include <QPushButton>
 
+/// A push button whose every click, by the mouse, Space, Enter or its accelerator with Alt, shifted
+/// or not, raises OnClick once. Its caption's & marks the accelerator, as in Qt.
 class TButton : public QPushButton
 {
     Q_OBJECT
@@ -26,21 +28,27 @@ class TButton : public QPushButton
     Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
+    /// An empty button, as a description's loading makes one before it gives the properties.
     explicit TButton(QWidget *parent = nullptr);
 
-    // Gives the caption and its accelerator, shifted as well. A caption given through
-    // QAbstractButton's own setText() is followed when the button is next shown or painted.
+    /// Gives the caption and its accelerator, shifted as well. A caption given through
+    /// QAbstractButton's own setText() is followed when the button is next shown or painted.
     void setText(const QString &text);
 
 signals:
-    // Raised by every click, by mouse or keyboard, for the OnClick handler.
+    /// Raised by every click, by mouse or keyboard, for the OnClick handler.
     void clickHandled();
 
 protected:
-    // What a click does, in order; a button of a kind of its own adds its action here.
+    /// What a click does, in order; a button of a kind of its own adds its action here.
     virtual void doClick();
+    /// @name Qt's event handlers
+    //@{
+    /// Qt's handlers, which take the accelerator shifted and Enter as a click, and follow a
+    /// caption given through QAbstractButton's setText().
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    //@}
 
 private:
     void followCaption();
