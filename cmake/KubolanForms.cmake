@@ -89,4 +89,7 @@ function(kubolan_add_designer_plugin target)
     target_link_libraries(${target} PRIVATE Kubolan::FormsDesigner ${arg_LINK})
     set_target_properties(${target} PROPERTIES AUTOMOC ON POSITION_INDEPENDENT_CODE ON
         LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/plugins/designer)
+    # A plugin whose sources define no designedComponents() fails to link, saying so, rather than
+    # to load in Designer. GCC links its sanitizers' run times into a plugin too; clang does not.
+    target_link_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:LINKER:--no-undefined>)
 endfunction()

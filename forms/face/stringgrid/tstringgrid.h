@@ -73,10 +73,11 @@ public:
 
     /// @name The grid's size and look, as a description gives them
     //@{
-    /// A description is held to the ranges the class publishes (ColCount 1 to 256, RowCount 1 to
-    /// 16384, FixedCols 0, FixedRows 0 or 1, widths and heights 0 to 4096), and code keeps to them
-    /// too: of fixed rows the grid keeps at most one, and of fixed columns none, saying so in a
-    /// warning. A change of size keeps the texts of the cells that still lie inside the grid.
+    /// The grid's size and look, as a description gives them. A description is held to the
+    /// ranges the class publishes (ColCount 1 to 256, RowCount 1 to 16384, FixedCols 0, FixedRows
+    /// 0 or 1, widths and heights 0 to 4096), and code keeps to them too: of fixed rows the grid
+    /// keeps at most one, and of fixed columns none, saying so in a warning. A change of size
+    /// keeps the texts of the cells that still lie inside the grid.
     int colCount() const;
     void setColCount(int count);
     int rowCount() const;
