@@ -26,7 +26,8 @@ function(kubolan_add_form target file)
             list(JOIN there ", " there)
             set(there "the descriptions in ${CMAKE_CURRENT_SOURCE_DIR} are ${there}")
         else()
-            set(there "${CMAKE_CURRENT_SOURCE_DIR} has none: scripts/designer ${file} makes a new one")
+            string(CONCAT there "${CMAKE_CURRENT_SOURCE_DIR} has none: make one in Qt Designer, or with the "
+                "layer's scripts/designer ${path}, which makes a new form")
         endif()
         message(FATAL_ERROR "kubolan_add_form(${target} ${file}): there is no description ${path}; ${there}")
     endif()
@@ -35,7 +36,7 @@ function(kubolan_add_form target file)
     # The top widget is the first; Designer writes it with its class before its name.
     if(NOT text MATCHES "<widget[ \t\r\n]+class=\"([^\"]*)\"")
         message(FATAL_ERROR "kubolan_add_form(${target} ${file}): ${path} has no top <widget class=\"...\">, so it "
-            "describes no form: save it from Qt Designer, or start it with scripts/designer")
+            "describes no form: save it from Qt Designer, or start it with the layer's scripts/designer")
     endif()
     set(described ${CMAKE_MATCH_1})
     if(NOT described MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
