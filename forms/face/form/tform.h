@@ -16,26 +16,30 @@ class QScrollArea;
 
 /// A window built from its description, the Qt Designer file ":/forms/<class>.ui"
 /// of the concrete form class. The description's geometry is the outer rectangle, frame included,
-/// and its Left and Top the place on the screen, which the window keeps as FormWindow says; its
-/// client area, which holds the controls, scrolls wherever it is smaller than they need.
+/// and its Left and Top the place on the screen, which the window keeps, moved only as far as the
+/// screen's free area asks; its client area, which holds the controls, scrolls wherever it is
+/// smaller than they need.
 ///
 /// A form class declares a field for each control of its description, named as the control, and
 /// a handler for each event its description binds:
+/// ~~~
 ///   Q_PROPERTY(TButton *Button1 MEMBER Button1)     with the member  TButton *Button1 = nullptr;
 ///   Q_INVOKABLE void Button1Click(TObject *Sender);
+/// ~~~
 /// A field whose class is no component's (a QObject *, say) is the form's own, which loading
 /// leaves alone.
 ///
 /// A form's life, life():
-///   Loading   create() builds the controls (buildForm), sets the control fields, binds each
-///             event of a control to its handler, and scales the form to the screen and places
-///             it there (FormWindow).
+/// ~~~
+///   Loading   create() builds the controls, sets the control fields, binds each event of a
+///             control to its handler, and scales the form to the screen and places it there.
 ///             A fault throws FormError, and the form is destroyed.
 ///   Creating  the form's reference is set, then the OnCreate handler runs. What it throws is
-///             shown as a handler's failure is (EventBinding), and the form goes on.
+///             shown as a handler's failure is, and the form goes on.
 ///   Hidden    created, or hidden again; show() makes it Shown.
 ///   Shown     on the screen; hide() makes it Hidden, a close that is accepted Closed.
 ///   Closed    closed, from any state from Creating on; show() makes it Shown again.
+/// ~~~
 /// A form may be destroyed in any state from Creating on, itself too (Qt::WA_DeleteOnClose,
 /// deleteLater(), delete); what owns it learns so from QObject::destroyed.
 ///
@@ -43,7 +47,7 @@ class QScrollArea;
 /// Q_CLASSINFO("OnClick", "clicked()"), a subclass's entry replacing its base class's; the
 /// description names the handler (OnClick: Button1Click); loading connects that signal to the
 /// form's invokable method of that name that takes a TObject *, among any others of that name,
-/// once for each event; the signal calls it with the control (EventBinding).
+/// once for each event; the signal calls it with the control.
 class TForm : public WithFontHeight<QWidget>
 {
     Q_OBJECT
