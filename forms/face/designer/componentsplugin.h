@@ -6,8 +6,8 @@
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 
 /// The components of a registry in Qt Designer, as a form shows them, in a group of their own in
-/// the widget box (DesignedComponent). Designer's property editor offers each the properties that
-/// it publishes to descriptions alone, and keeps its numbers within their ranges (PublishedSheet).
+/// the widget box. Designer's property editor offers each the properties that it publishes to
+/// descriptions alone, and keeps its numbers within their ranges.
 class ComponentsPlugin : public QObject, public QDesignerCustomWidgetCollectionInterface
 {
     Q_OBJECT

@@ -27,11 +27,15 @@ public:
         Factory make;
     };
 
-    /// Throws FormError where the registry holds a class of that name already, or where the class
-    /// says of itself what no description could use: a publication that none can give (published.h),
-    /// an event it names no signal for or names one it lacks, or a Replaces entry that does not name
-    /// two properties it publishes and a part of the second. Where a failure is to be reported,
-    /// the registry reports it there instead, and leaves the class out.
+    /// Adds a class that descriptions may then name. The class publishes each property a
+    /// description may give it, in the order they apply, with Q_CLASSINFO("Published", "Count
+    /// 0..999"): its name and, for a whole number, the ranges it takes; a subclass publishes what
+    /// its base class does, and may add to it. Throws FormError where the registry holds a class of
+    /// that name already, or where the class says of itself what no description could use: a
+    /// publication that none can give, an event it names no signal for or names one it lacks, or a
+    /// Replaces entry that does not name two properties it publishes and a part of the second.
+    /// Where a failure is to be reported, the registry reports it there instead, and leaves the
+    /// class out.
     template <class Control> void add()
     {
         static_assert(QtPrivate::HasQ_OBJECT_Macro<Control>::Value,
