@@ -29,7 +29,7 @@ QString qtBase(const QMetaObject &meta)
 // The inside of a new one's <widget> element: its geometry and the properties its class gives it.
 QString newProperties(const QMetaObject &meta)
 {
-    const NewControl made = newControl(meta);
+    const NewControl made = newControl(meta, publishedProperties(meta));
     if (made.size.isEmpty())
         throw FormError(
             u"%1 gives Qt Designer no size for a new one: it declares Q_CLASSINFO(\"NewSize\", \"75x25\")"_s.arg(

@@ -67,7 +67,7 @@ QString faultOf(const QMetaObject &meta)
     }
     // What Qt Designer gives a new one.
     try {
-        static_cast<void>(newControl(meta));
+        static_cast<void>(newControl(meta, published));
     } catch (const FormError &error) {
         return QString::fromUtf8(error.what());
     }

@@ -153,7 +153,7 @@ QStringList newEntries(const QMetaObject &meta)
 
 } // namespace
 
-NewControl newControl(const QMetaObject &meta)
+NewControl newControl(const QMetaObject &meta, const QList<PublishedProperty> &published)
 {
     const QString className = QLatin1StringView(meta.className());
     NewControl made;
@@ -168,7 +168,6 @@ NewControl newControl(const QMetaObject &meta)
             throw FormError(u"%1 gives a new one the size \"%2\", where it is written as Q_CLASSINFO(\"NewSize\", "
                             "\"75x25\")"_s.arg(className, size));
     }
-    const QList<PublishedProperty> published = publishedProperties(meta);
     for (const QString &entry : newEntries(meta)) {
         const QString name = entry.section(u' ', 0, 0);
         const auto found = std::ranges::find(published, name.toLatin1(), &PublishedProperty::name);

@@ -39,7 +39,8 @@ QList<PublishedProperty> publishedProperties(const QMetaObject &meta);
 // "number", "string", "enum" and so on; empty for a type that descriptions cannot give.
 QString valueKindOf(const QMetaProperty &property);
 
-// What Qt Designer gives a new control of a class, as the class says with
+// What Qt Designer gives a new control of a class, with the properties the class publishes, as the
+// class says with
 //   Q_CLASSINFO("NewSize", "75x25")        its size; empty or missing, none
 //   Q_CLASSINFO("New", "text Button1")     a property and its value, as many as it has
 // the entries of the most derived class that gives any. Throws FormError, naming the class, where
@@ -54,4 +55,4 @@ struct NewControl {
     };
     QList<Property> properties;
 };
-NewControl newControl(const QMetaObject &meta);
+NewControl newControl(const QMetaObject &meta, const QList<PublishedProperty> &published);
