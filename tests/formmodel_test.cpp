@@ -38,7 +38,10 @@ using namespace Qt::StringLiterals;
 //     it is the main form, run() ends with 0 at once;
 //   - what a handler throws is shown in a box over its form, and the form goes on, or dies as
 //     the program has it die meanwhile;
-//   - the program ends, with 0, once the main form closes or is destroyed, however that comes.
+//   - the program ends, with 0, once the main form closes or is destroyed, however that comes;
+//   - a component class the registry refuses is shown in a box as a form that cannot load is;
+//   - a form created before the application is initialized is not created, shows no box, and
+//     run() ends with 1 at once.
 // RC_PARAMS runs more sequences by hand (RC_PARAMS="max_success=5000 max_size=30"); the test's
 // own run takes a fixed seed.
 
@@ -70,6 +73,8 @@ enum class Kind {
     // while the box or the dialog is open.
     ThrowingClick,
     DialogClick,
+    // The program adds a component class that the registry refuses.
+    AddRefusedComponent,
 };
 
 // What a handler does to its form while its box or dialog is open.
@@ -121,6 +126,8 @@ const char *kindName(Kind kind)
         return "click throwing";
     case Kind::DialogClick:
         return "click opening a dialog";
+    case Kind::AddRefusedComponent:
+        return "add a component class the registry refuses";
     }
     return "?";
 }
@@ -150,7 +157,7 @@ bool isCreation(Kind kind)
 std::ostream &operator<<(std::ostream &out, const Command &command)
 {
     out << kindName(command.kind);
-    if (!isCreation(command.kind))
+    if (!isCreation(command.kind) && command.kind != Kind::AddRefusedComponent)
         out << " (form " << command.form << ')';
     if (command.kind == Kind::ThrowingClick || command.kind == Kind::DialogClick)
         out << ", meanwhile " << meanwhileName(command.meanwhile);
@@ -230,6 +237,10 @@ struct Model {
 
     void apply(const Command &command)
     {
+        if (command.kind == Kind::AddRefusedComponent) {
+            failed();
+            return;
+        }
         if (isCreation(command.kind)) {
             if (failedAtStartUp)
                 return;
@@ -393,8 +404,16 @@ public:
 class Program
 {
 public:
-    Program()
+    // With a form created before the application is initialized, where asked.
+    explicit Program(bool formBeforeInitialize = false)
     {
+        if (formBeforeInitialize) {
+            m_model.failedAtStartUp = true;
+            TLifeForm *early = nullptr;
+            m_application.createForm(early);
+            if (early)
+                m_differs = "a form was created before the application was initialized";
+        }
         m_application.initialize();
         m_application.components().add<TThrowingLabel>();
         TLifeForm::onCreate = [this](TLifeForm &form) {
@@ -424,6 +443,8 @@ public:
     // differs from the model, or nothing.
     std::string run(const Commands &atStartUp, const Commands &inTheLoop)
     {
+        if (!m_differs.empty())
+            return m_differs;
         for (const Command &command : atStartUp) {
             step(command);
             if (!m_differs.empty())
@@ -489,6 +510,8 @@ private:
             createAfterAFailure();
         else if (isCreation(command.kind))
             create(command.kind);
+        else if (command.kind == Kind::AddRefusedComponent)
+            m_application.components().add<TMisnewLabel>();
         else if (named)
             act(command, *named);
         compare(said.str());
@@ -746,6 +769,7 @@ rc::Gen<Command> commands()
         Kind::Delete,
         Kind::ThrowingClick,
         Kind::DialogClick,
+        Kind::AddRefusedComponent,
     };
     static const std::vector<Meanwhile> meanwhiles = {
         Meanwhile::Nothing, Meanwhile::Close, Meanwhile::DeleteOnClose, Meanwhile::DeleteLater, Meanwhile::Delete,
@@ -762,7 +786,10 @@ RC_GTEST_PROP(FormModel, EverySequenceKeepsTheFormsLivesAsTheModelHasThem, ())
     if (*rc::gen::weightedOneOf<bool>({{4, rc::gen::just(true)}, {1, rc::gen::just(false)}}))
         atStartUp.insert(atStartUp.begin(), Command{Kind::Create, 0, Meanwhile::Nothing});
     const Commands inTheLoop = *rc::gen::container<Commands>(commands());
-    Program program;
+    // Now and then a program that creates a form before it initializes the application.
+    const bool formBeforeInitialize =
+        *rc::gen::weightedOneOf<bool>({{9, rc::gen::just(false)}, {1, rc::gen::just(true)}});
+    Program program(formBeforeInitialize);
     const std::string differs = program.run(atStartUp, inTheLoop);
     RC_LOG() << differs << '\n';
     RC_ASSERT(differs.empty());
