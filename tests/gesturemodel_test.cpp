@@ -1,4 +1,5 @@
 #include "touchpan.h"
+#include "windowreport.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -757,14 +758,34 @@ private:
                              std::min(m_model.value.y(), m_model.maximum.y())};
             return;
         }
-        case Kind::HideAndShow:
+        case Kind::HideAndShow: {
             if (!m_fingers[0].points.empty() || !m_fingers[1].points.empty())
                 return;
-            m_window.window()->hide();
-            m_window.window()->show();
-            if (!QTest::qWaitForWindowExposed(m_window.window()))
+            // The fingers of the commands after are at places of the window, which is to be back
+            // where it was before they land: the window manager may put a window it withdraws
+            // elsewhere, and frame and place it again only once it shows. Qt learns of each move
+            // later than the X server has it.
+            QWidget *window = m_window.window();
+            const auto settled = [window](bool framed, std::optional<QPoint> at) {
+                const std::optional<ServerPlace> place = serverPlace(window);
+                return !place
+                    || (place->framed == framed && (!at || place->topLeft == *at)
+                        && window->mapToGlobal(QPoint()) == place->topLeft);
+            };
+            const std::optional<ServerPlace> before = serverPlace(window);
+            window->hide();
+            if (!QTest::qWaitFor([&] { return settled(false, std::nullopt); }, 5000)) {
+                m_differs = "the window hidden did not settle: " + windowReport(window);
+                return;
+            }
+            window->show();
+            if (!QTest::qWaitForWindowExposed(window))
                 m_differs = "the window did not show again";
+            else if (!QTest::qWaitFor(
+                         [&] { return settled(true, before ? std::optional(before->topLeft) : std::nullopt); }, 10000))
+                m_differs = "the window shown again is not framed where it was: " + windowReport(window);
             return;
+        }
         case Kind::Close:
             m_window.window()->setAttribute(Qt::WA_DeleteOnClose);
             m_window.window()->close();
@@ -897,6 +918,10 @@ TEST(GestureModel, SequencesThatFoundFaults)
         {"a finger that stayed where it was took the content back from where the program put it",
          {at(Kind::Land), at(Kind::Move, 0, Where::Content, 0, 400), at(Kind::SetValue, 0, {}, 0, 4),
           at(Kind::Move, 0, Where::Content, 0, 400)}},
+        {"fingers that landed as the window manager framed the window again moved with the window",
+         {at(Kind::HideAndShow), at(Kind::Land, 0, Where::Inner), at(Kind::Wait), at(Kind::Move, 0, {}, 8, 12)}},
+        {"a finger that landed as the window manager framed the window again flicked as it lifted",
+         {at(Kind::HideAndShow), at(Kind::Land), at(Kind::Wait), at(Kind::Lift)}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -56,6 +56,29 @@ QString x11Report(xcb_connection_t *connection, xcb_window_t window)
 
 } // namespace
 
+std::optional<ServerPlace> serverPlace(const QWidget *window)
+{
+#if QT_CONFIG(xcb)
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !window->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    xcb_connection_t *connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const XcbReply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
+    if (!tree)
+        return std::nullopt;
+    const XcbReply<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, tree->root, 0, 0), nullptr));
+    if (!place)
+        return std::nullopt;
+    return ServerPlace{.topLeft = QPoint(place->dst_x, place->dst_y), .framed = tree->parent != tree->root};
+#else
+    static_cast<void>(window);
+    return std::nullopt;
+#endif
+}
+
 std::string windowReport(const QWidget *window)
 {
     QString report = u"on %1"_s.arg(QGuiApplication::platformName());
