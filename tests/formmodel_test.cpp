@@ -73,6 +73,8 @@ enum class Kind {
     // while the box or the dialog is open.
     ThrowingClick,
     DialogClick,
+    // A click whose handler itself does something to its form, its sender's form, as it runs.
+    HandlingClick,
     // The program adds a component class that the registry refuses.
     AddRefusedComponent,
 };
@@ -126,6 +128,8 @@ const char *kindName(Kind kind)
         return "click throwing";
     case Kind::DialogClick:
         return "click opening a dialog";
+    case Kind::HandlingClick:
+        return "click whose handler acts";
     case Kind::AddRefusedComponent:
         return "add a component class the registry refuses";
     }
@@ -161,6 +165,8 @@ std::ostream &operator<<(std::ostream &out, const Command &command)
         out << " (form " << command.form << ')';
     if (command.kind == Kind::ThrowingClick || command.kind == Kind::DialogClick)
         out << ", meanwhile " << meanwhileName(command.meanwhile);
+    if (command.kind == Kind::HandlingClick)
+        out << ", its handler doing " << meanwhileName(command.meanwhile);
     return out;
 }
 
@@ -272,6 +278,7 @@ struct Model {
             break;
         case Kind::ThrowingClick:
         case Kind::DialogClick:
+        case Kind::HandlingClick:
             if (command.kind == Kind::ThrowingClick)
                 ++boxes;
             switch (command.meanwhile) {
@@ -675,6 +682,10 @@ private:
             };
             form->Button1->click();
             break;
+        case Kind::HandlingClick:
+            m_onClick = [what = command.meanwhile](TLifeForm &clicked) { meanwhile(what, &clicked); };
+            form->Button1->click();
+            break;
         default:
             break;
         }
@@ -769,6 +780,7 @@ rc::Gen<Command> commands()
         Kind::Delete,
         Kind::ThrowingClick,
         Kind::DialogClick,
+        Kind::HandlingClick,
         Kind::AddRefusedComponent,
     };
     static const std::vector<Meanwhile> meanwhiles = {
