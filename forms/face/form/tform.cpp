@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaClassInfo>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSizeF>
 #include <QVBoxLayout>
@@ -236,10 +237,12 @@ QMetaMethod TForm::handler(const QString &name, const QObject *control, const QS
 
 bool TForm::event(QEvent *event)
 {
-    // Handling a deferred delete destroys the form.
-    if (event->type() == QEvent::DeferredDelete)
-        return WithFontHeight<QWidget>::event(event);
+    // Handling an event may destroy the form: a deferred delete, or a handler the event runs, as
+    // a close runs OnClose.
+    const QPointer<TForm> alive(this);
     const bool handled = WithFontHeight<QWidget>::event(event);
+    if (!alive)
+        return handled;
     if (event->type() == QEvent::Show && m_life != Life::Loading && m_life != Life::Creating)
         m_life = Life::Shown;
     if (event->type() == QEvent::Hide && m_life == Life::Shown)
