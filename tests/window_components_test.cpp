@@ -145,7 +145,7 @@ TEST(FontHeight, IsReadAndGivenAsDescriptionsStoreIt)
     }
 }
 
-TEST(CloseButton, RunsItsHandlerOnceItsFormHasClosedAndKeepsACaptionOfItsOwn)
+TEST(CloseButton, RunsItsHandlerWithItsFormOpenThenClosesItAndKeepsACaptionOfItsOwn)
 {
     const auto form = TForm::create<TCloseButtonForm>(standardComponents());
     form->show();
@@ -154,7 +154,7 @@ TEST(CloseButton, RunsItsHandlerOnceItsFormHasClosedAndKeepsACaptionOfItsOwn)
     EXPECT_EQ(form->BitBtn2->text(), u"&Schlie\u00DFen"_s);
     EXPECT_FALSE(form->BitBtn1->icon().isNull());
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(form->visibleAtClicks, QList<bool>{false});
+    EXPECT_EQ(form->visibleAtClicks, QList<bool>{true});
     EXPECT_FALSE(form->isVisible());
 }
 

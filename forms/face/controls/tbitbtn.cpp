@@ -2,7 +2,9 @@
 
 #include "crispglyph.h"
 
+#include <QEvent>
 #include <QIcon>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -35,12 +37,37 @@ void TBitBtn::setKind(Kind kind)
     m_suppliedGlyph = false;
 }
 
+namespace {
+
+// Notes whether the window is asked to close while a click's handler runs.
+class CloseWatch : public QObject
+{
+public:
+    explicit CloseWatch(QWidget *window) { window->installEventFilter(this); }
+    bool asked = false;
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            asked = true;
+        return false;
+    }
+};
+
+} // namespace
+
 void TBitBtn::doClick()
 {
-    // The kind's action first: the handler of a close button runs once its window has closed.
-    if (m_kind == bkClose)
-        window()->close();
+    if (m_kind != bkClose) {
+        TButton::doClick();
+        return;
+    }
+    // OnClick first, with the window still open; then the kind closes the window, unless the
+    // handler has destroyed the button or asked the window to close itself.
+    const QPointer<TBitBtn> alive(this);
+    const CloseWatch watch(window());
     TButton::doClick();
+    if (alive && !watch.asked)
+        window()->close();
 }
 
 #include "moc_tbitbtn.cpp" // NOLINT(bugprone-suspicious-include): moc's code for the class

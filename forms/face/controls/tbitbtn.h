@@ -29,7 +29,8 @@ public:
     void setKind(Kind kind);
 
 protected:
-    /// Raises OnClick, then, of kind bkClose, closes the button's window.
+    /// Raises OnClick, then, of kind bkClose, closes the button's window, unless the handler has
+    /// destroyed the button or asked the window to close itself.
     void doClick() override;
 
 private:
