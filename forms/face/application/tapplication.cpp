@@ -168,8 +168,11 @@ int TApplication::run()
     TForm *main = mainForm();
     if (!main || main->life() == TForm::Life::Closed)
         return EXIT_SUCCESS;
-    QObject::connect(main, &TForm::closed, m_application.get(), &QCoreApplication::quit);
-    QObject::connect(main, &QObject::destroyed, m_application.get(), &QCoreApplication::quit);
+    // The loop ends whatever the other forms do: Qt's quit() first closes every window, and a
+    // form that refuses its close (one with unsaved work, say) would cancel it.
+    const auto end = [] { QCoreApplication::exit(EXIT_SUCCESS); };
+    QObject::connect(main, &TForm::closed, m_application.get(), end);
+    QObject::connect(main, &QObject::destroyed, m_application.get(), end);
     main->show();
     // Without a window manager nothing else gives the window the keyboard.
     main->activateWindow();

@@ -24,10 +24,11 @@ class QApplication;
 /// is the first whose creation began, even where another is created in its OnCreate and done
 /// first. run() shows the main form, unless that closed or destroyed itself in its OnCreate
 /// (deleteLater() too), when the program ends with status 0 at once; it ends the program once the
-/// main form closes or is destroyed. Once run() has returned, the forms and the connection to the
-/// window system close within closeTimeout, or the process ends then with run()'s status, without
-/// what else runs at exit: Qt 6.4's Wayland client can wait for good for its event thread as it
-/// disconnects.
+/// main form closes or is destroyed, whatever the other forms do with closes of their own: they
+/// are destroyed with the application, not closed. Once run() has returned, the forms and the
+/// connection to the window system close within closeTimeout, or the process ends then with
+/// run()'s status, without what else runs at exit: Qt 6.4's Wayland client can wait for good for
+/// its event thread as it disconnects.
 class TApplication
 {
 public:
