@@ -18,6 +18,8 @@ void HandlerFailure::show(QWidget *form, const QString &message)
     // then returns.
     const QPointer<QMessageBox> box =
         new QMessageBox(QMessageBox::Critical, title(), endsInWord ? message + u'.' : message, QMessageBox::Ok, form);
+    // As written, the same line as on standard error: a message may hold what looks like markup.
+    box->setTextFormat(Qt::PlainText);
     box->exec();
     delete box.data();
 }
