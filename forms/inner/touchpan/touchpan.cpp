@@ -64,8 +64,13 @@ public:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
-            if (auto *widget = qobject_cast<QWidget *>(watched);
-                widget && (widget == m_pan->m_area || m_pan->m_area->isAncestorOf(widget)))
+            if (inArea(watched))
+                m_pan->stopGlide();
+            return false;
+        case QEvent::TouchBegin:
+            // A finger on a control inside that takes touches of its own, a grid that pans, say;
+            // those on the pan's own widgets it meets itself.
+            if (inArea(watched) && !m_pan->m_touched.contains(watched))
                 m_pan->stopGlide();
             return false;
         default:
@@ -74,7 +79,53 @@ public:
     }
 
 private:
+    bool inArea(QObject *watched) const
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        return widget && (widget == m_pan->m_area || m_pan->m_area->isAncestorOf(widget));
+    }
+
     TouchPan *m_pan;
+};
+
+// Qt takes the end of any device's touches on a widget for the end of all of them, and passes it
+// no more; so where another device's touches end during a gesture, the widget takes touches
+// again before Qt next sorts a touch of the window to its widgets, which may be in the same turn
+// of the event loop.
+class TouchPan::TouchesAgain : public QObject
+{
+public:
+    explicit TouchesAgain(TouchPan *pan)
+        : QObject(pan)
+    {
+    }
+    void add(QWidget *widget)
+    {
+        if (m_widgets.isEmpty())
+            QCoreApplication::instance()->installEventFilter(this);
+        if (!m_widgets.contains(widget))
+            m_widgets.append(widget);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            if (watched->isWindowType()) {
+                for (const QPointer<QWidget> &widget : std::exchange(m_widgets, {}))
+                    if (widget)
+                        widget->setAttribute(Qt::WA_WState_AcceptedTouchBeginEvent);
+                QCoreApplication::instance()->removeEventFilter(this);
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QList<QPointer<QWidget>> m_widgets;
 };
 
 TouchPan::TouchPan(QAbstractScrollArea *area, Steps steps, const QList<QWidget *> &alsoOn)
@@ -83,6 +134,7 @@ TouchPan::TouchPan(QAbstractScrollArea *area, Steps steps, const QList<QWidget *
     , m_steps(std::move(steps))
     , m_touched(QList<QWidget *>{area->viewport()} + alsoOn)
     , m_glideWatch(new GlideWatch(this))
+    , m_touchesAgain(new TouchesAgain(this))
 {
     for (QWidget *widget : std::as_const(m_touched)) {
         widget->setAttribute(Qt::WA_AcceptTouchEvents);
@@ -128,17 +180,9 @@ bool TouchPan::touch(QWidget *on, QTouchEvent *touch)
     if (m_otherDevices.contains(device) || (inGesture && device != m_device)) {
         if (touch->type() == QEvent::TouchEnd || touch->type() == QEvent::TouchCancel) {
             m_otherDevices.removeAll(device);
-            // Qt takes the end of any device's touches on a widget for the end of all of them,
-            // and passes it no more; the gesture's own touches go on.
-            if (inGesture) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [widget = QPointer<QWidget>(on)] {
-                        if (widget)
-                            widget->setAttribute(Qt::WA_WState_AcceptedTouchBeginEvent);
-                    },
-                    Qt::QueuedConnection);
-            }
+            // The gesture's own touches go on.
+            if (inGesture)
+                m_touchesAgain->add(on);
         } else if (!m_otherDevices.contains(device)) {
             m_otherDevices.append(device);
         }

@@ -34,10 +34,11 @@ class QWidget;
 //             flick: Gliding, else Resting; the touch is cancelled: Resting, the content where it is.
 //   Gliding   the glide comes to rest, or every way it goes meets an end: Resting; a touch:
 //             Pressed, where lifting clicks nothing, but on a scroll bar or a scroll area inside:
-//             Resting, the touch left to Qt; a key, a mouse press or the wheel that the area or
-//             any widget in it takes (its scroll bars, a child control, the focused one), a
-//             value the scroll bars are given by anything else, or a resize of the area:
-//             Resting, and the input then does what it does at rest.
+//             Resting, the touch left to Qt, and on a control inside that takes touches of its
+//             own (a grid that pans): Resting, the touch the control's; a key, a mouse press or
+//             the wheel that the area or any widget in it takes (its scroll bars, a child control,
+//             the focused one), a value the scroll bars are given by anything else, or a resize
+//             of the area: Resting, and the input then does what it does at rest.
 // Keys, the mouse, the wheel and resizes leave a press or a pan as it is. A gesture follows the
 // device it began on: another device's touches meanwhile neither move nor end it, and are taken
 // and dropped until that device lifts. A way the content cannot go, an axis without range or at
@@ -86,11 +87,13 @@ private:
     void anchor(QPointF point);
 
     class GlideWatch;
+    class TouchesAgain;
 
     QAbstractScrollArea *m_area;
     Steps m_steps;
     QList<QWidget *> m_touched;
     GlideWatch *m_glideWatch;
+    TouchesAgain *m_touchesAgain;
     State m_state = State::Resting;
     // True while the pan moves the scroll bars, whose changes then end no glide.
     bool m_scrolling = false;
