@@ -36,14 +36,20 @@ using namespace Qt::StringLiterals;
 //     ends with 1 at once, while the loop runs the program goes on and later forms load;
 //   - a form closed or destroyed in its OnCreate, deleteLater() included, is never shown; where
 //     it is the main form, run() ends with 0 at once;
-//   - what a handler throws is shown in a box over its form, and the form goes on, or dies as
-//     the program has it die meanwhile;
-//   - the program ends, with 0, once the main form closes or is destroyed, however that comes;
+//   - what a handler throws is shown in a box over its form, its text as written, and the form
+//     goes on, or dies as the program has it die meanwhile;
+//   - each event raises its handler once: OnCreate as a form is made, OnClick as its button or
+//     its close button is clicked, OnClose as a close is accepted; a form may do anything to
+//     itself in any of them, free itself too;
+//   - a close button raises OnClick with its form still open, and then closes the form, unless
+//     the handler asked it to close itself;
+//   - the program ends, with 0, once the main form closes or is destroyed, however that comes,
+//     and whatever the other forms do with their own closes; it runs on until then;
 //   - a component class the registry refuses is shown in a box as a form that cannot load is;
 //   - a form created before the application is initialized is not created, shows no box, and
 //     run() ends with 1 at once.
-// RC_PARAMS runs more sequences by hand (RC_PARAMS="max_success=5000 max_size=30"); the test's
-// own run takes a fixed seed.
+// RC_PARAMS adds to the test's own parameters, a fixed seed among them, or replaces them one by
+// one: RC_PARAMS="max_success=5000 max_size=30" runs more, and a seed of one's own others.
 
 namespace {
 
@@ -75,12 +81,18 @@ enum class Kind {
     DialogClick,
     // A click whose handler itself does something to its form, its sender's form, as it runs.
     HandlingClick,
+    // A click of the form's close button, whose OnClick handler does something as it runs.
+    CloseButtonClick,
+    // A close whose OnClose handler does something to its form as it runs.
+    ClosingHandler,
+    // From now on the form refuses every close, as a form with unsaved work does.
+    RefuseCloses,
     // The program adds a component class that the registry refuses.
     AddRefusedComponent,
 };
 
-// What a handler does to its form while its box or dialog is open.
-enum class Meanwhile { Nothing, Close, DeleteOnClose, DeleteLater, Delete };
+// What a handler does to its form as it runs, or while its box or dialog is open.
+enum class Meanwhile { Nothing, Close, Hide, DeleteOnClose, DeleteLater, Delete, Throw };
 
 struct Command {
     Kind kind;
@@ -130,6 +142,12 @@ const char *kindName(Kind kind)
         return "click opening a dialog";
     case Kind::HandlingClick:
         return "click whose handler acts";
+    case Kind::CloseButtonClick:
+        return "click of the close button";
+    case Kind::ClosingHandler:
+        return "close whose OnClose acts";
+    case Kind::RefuseCloses:
+        return "refuse every close from now on";
     case Kind::AddRefusedComponent:
         return "add a component class the registry refuses";
     }
@@ -143,12 +161,16 @@ const char *meanwhileName(Meanwhile meanwhile)
         return "nothing";
     case Meanwhile::Close:
         return "close";
+    case Meanwhile::Hide:
+        return "hide";
     case Meanwhile::DeleteOnClose:
         return "close deleting on close";
     case Meanwhile::DeleteLater:
         return "deleteLater";
     case Meanwhile::Delete:
         return "delete";
+    case Meanwhile::Throw:
+        return "throw";
     }
     return "?";
 }
@@ -165,7 +187,8 @@ std::ostream &operator<<(std::ostream &out, const Command &command)
         out << " (form " << command.form << ')';
     if (command.kind == Kind::ThrowingClick || command.kind == Kind::DialogClick)
         out << ", meanwhile " << meanwhileName(command.meanwhile);
-    if (command.kind == Kind::HandlingClick)
+    if (command.kind == Kind::HandlingClick || command.kind == Kind::CloseButtonClick
+        || command.kind == Kind::ClosingHandler)
         out << ", its handler doing " << meanwhileName(command.meanwhile);
     return out;
 }
@@ -181,11 +204,71 @@ using Commands = std::vector<Command>;
 
 enum class Life { Hidden, Shown, Closed, Gone, GoneByTheLoop };
 
+const char *lifeName(Life life)
+{
+    switch (life) {
+    case Life::Hidden:
+        return "Hidden";
+    case Life::Shown:
+        return "Shown";
+    case Life::Closed:
+        return "Closed";
+    case Life::Gone:
+        return "Gone";
+    case Life::GoneByTheLoop:
+        return "gone once the loop runs";
+    }
+    return "?";
+}
+
+const char *lifeName(TForm::Life life)
+{
+    switch (life) {
+    case TForm::Life::Loading:
+        return "Loading";
+    case TForm::Life::Creating:
+        return "Creating";
+    case TForm::Life::Hidden:
+        return "Hidden";
+    case TForm::Life::Shown:
+        return "Shown";
+    case TForm::Life::Closed:
+        return "Closed";
+    }
+    return "?";
+}
+
+// How many times each of a form's handlers ran.
+struct Calls {
+    int onCreate = 0;
+    int onClick = 0;
+    int closeButtonOnClick = 0;
+    int onClose = 0;
+    bool operator==(const Calls &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const Calls &calls)
+{
+    return out << "OnCreate " << calls.onCreate << ", OnClick " << calls.onClick << ", the close button's OnClick "
+               << calls.closeButtonOnClick << ", OnClose " << calls.onClose;
+}
+
+// A box's text: the whole of it, or where the model knows no more, how it begins.
+struct BoxText {
+    std::string text;
+    bool whole = true;
+};
+
+// What a handler throws, with what would be markup if the box read it so.
+constexpr const char *thrown = "<b>Kein</b> Speicher";
+
 struct ModelForm {
     Life life = Life::Hidden;
     bool deletesOnClose = false;
+    bool refusesCloses = false;
     // Destroyed in its OnCreate: never shown.
     bool neverShown = false;
+    Calls calls;
 };
 
 struct Model {
@@ -195,7 +278,7 @@ struct Model {
     bool running = false;
     bool ended = false;
     int status = 0;
-    int boxes = 0;
+    std::vector<BoxText> boxes;
 
     bool alive(std::size_t form) const
     {
@@ -209,10 +292,19 @@ struct Model {
         const std::size_t form = static_cast<std::size_t>(command.form) % forms.size();
         return alive(form) ? std::optional(form) : std::nullopt;
     }
+    // A close of the form, which raises its OnClose where the form accepts it.
     void closed(std::size_t form)
     {
+        if (forms[form].refusesCloses)
+            return;
+        ++forms[form].calls.onClose;
         forms[form].life = forms[form].deletesOnClose ? Life::Gone : Life::Closed;
         mainMayHaveGone(form);
+    }
+    void deletingOnClose(std::size_t form)
+    {
+        forms[form].deletesOnClose = true;
+        closed(form);
     }
     void gone(std::size_t form)
     {
@@ -227,24 +319,53 @@ struct Model {
         }
     }
     // Starts a creation: the form's place, which is the main form's for the first.
+    // Its OnCreate runs.
     std::size_t begin(Life life)
     {
         forms.push_back({.life = life});
+        ++forms.back().calls.onCreate;
         if (!main)
             main = forms.size() - 1;
         return forms.size() - 1;
     }
-    void failed()
+    void failed(const char *className)
     {
-        ++boxes;
+        boxes.push_back({.text = className, .whole = false});
         if (!running)
             failedAtStartUp = true;
+    }
+    void threw() { boxes.push_back({.text = std::string(thrown) + '.'}); }
+
+    // What a handler does to its form as it runs.
+    void handle(std::size_t form, Meanwhile meanwhile)
+    {
+        switch (meanwhile) {
+        case Meanwhile::Nothing:
+            break;
+        case Meanwhile::Close:
+            closed(form);
+            break;
+        case Meanwhile::Hide:
+            if (forms[form].life == Life::Shown)
+                forms[form].life = Life::Hidden;
+            break;
+        case Meanwhile::DeleteOnClose:
+            deletingOnClose(form);
+            break;
+        case Meanwhile::DeleteLater:
+        case Meanwhile::Delete:
+            gone(form);
+            break;
+        case Meanwhile::Throw:
+            threw();
+            break;
+        }
     }
 
     void apply(const Command &command)
     {
         if (command.kind == Kind::AddRefusedComponent) {
-            failed();
+            failed("the component class TMisnewLabel");
             return;
         }
         if (isCreation(command.kind)) {
@@ -272,6 +393,8 @@ struct Model {
         case Kind::RefusedClose:
             break;
         case Kind::DeleteOnClose:
+            deletingOnClose(form);
+            break;
         case Kind::DeleteLater:
         case Kind::Delete:
             gone(form);
@@ -279,20 +402,30 @@ struct Model {
         case Kind::ThrowingClick:
         case Kind::DialogClick:
         case Kind::HandlingClick:
+            ++described.calls.onClick;
             if (command.kind == Kind::ThrowingClick)
-                ++boxes;
-            switch (command.meanwhile) {
-            case Meanwhile::Nothing:
-                break;
-            case Meanwhile::Close:
+                threw();
+            handle(form, command.meanwhile);
+            break;
+        case Kind::CloseButtonClick:
+            ++described.calls.closeButtonOnClick;
+            // A form deleted later is there for the close.
+            handle(form, command.meanwhile == Meanwhile::DeleteLater ? Meanwhile::Nothing : command.meanwhile);
+            if (alive(form) && command.meanwhile != Meanwhile::Close && command.meanwhile != Meanwhile::DeleteOnClose)
                 closed(form);
-                break;
-            case Meanwhile::DeleteOnClose:
-            case Meanwhile::DeleteLater:
-            case Meanwhile::Delete:
+            if (command.meanwhile == Meanwhile::DeleteLater && alive(form))
                 gone(form);
+            break;
+        case Kind::ClosingHandler:
+            if (described.refusesCloses)
                 break;
-            }
+            closed(form);
+            // A close in OnClose is the one under way.
+            if (command.meanwhile != Meanwhile::Close && command.meanwhile != Meanwhile::Hide)
+                handle(form, command.meanwhile == Meanwhile::DeleteOnClose ? Meanwhile::Delete : command.meanwhile);
+            break;
+        case Kind::RefuseCloses:
+            described.refusesCloses = true;
             break;
         default:
             break;
@@ -306,20 +439,24 @@ struct Model {
             begin(Life::Hidden);
             break;
         case Kind::CreateFailingToLoad:
+            failed("TMisspeltHandlerForm");
+            break;
         case Kind::CreateThrowingInASetter:
-            failed();
+            failed("TThrowingSetterForm");
             break;
         case Kind::CreateShownInOnCreate:
             begin(Life::Shown);
             break;
         case Kind::CreateClosedInOnCreate:
-            begin(Life::Closed);
+            ++forms[begin(Life::Closed)].calls.onClose;
             break;
         case Kind::CreateDeletingOnCloseInOnCreate:
         case Kind::CreateDeletedLaterInOnCreate: {
             // Gone once the event loop has run; where the loop runs, at the end of the command.
             const std::size_t form = begin(running ? Life::Gone : Life::GoneByTheLoop);
             forms[form].neverShown = true;
+            if (kind == Kind::CreateDeletingOnCloseInOnCreate)
+                ++forms[form].calls.onClose;
             break;
         }
         case Kind::CreateDeletedInOnCreate:
@@ -357,18 +494,23 @@ struct Model {
 
 // ---- The program under test ----
 
-// Counts the message boxes that show, and closes each as the user does, unless a command is
-// still to do something while it is open.
+// Notes the message boxes that show, with their texts and whether each shows its text as
+// written, and closes each as the user does, unless a command is still to do something while it
+// is open.
 class Boxes : public QObject
 {
 public:
+    struct Shown {
+        std::string text;
+        bool asWritten;
+    };
     Boxes()
     {
         QCoreApplication::instance()->installEventFilter(this);
         connect(&m_poll, &QTimer::timeout, this, [this] { closeOpenBox(); });
         m_poll.start(5);
     }
-    int count() const { return m_count; }
+    const std::vector<Shown> &shown() const { return m_shown; }
     int held = 0;
     void closeOpenBox() const
     {
@@ -380,26 +522,26 @@ public:
     }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched))
-            ++m_count;
+        if (auto *box = qobject_cast<QMessageBox *>(watched); box && event->type() == QEvent::Show) {
+            const QString text = box->text();
+            m_shown.push_back({.text = text.toStdString(),
+                               .asWritten = box->textFormat() == Qt::PlainText
+                                   || (box->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text))});
+        }
         return false;
     }
 
 private:
     QTimer m_poll;
-    int m_count = 0;
+    std::vector<Shown> m_shown;
 };
 
-// Notes every form that ever shows.
+// Notes every form that ever shows, from its OnCreate on.
 class ShowWatch : public QObject
 {
 public:
     std::map<std::size_t, bool> shown;
-    void watch(QObject *form, std::size_t index)
-    {
-        form->setProperty("modelIndex", QVariant::fromValue(index));
-        form->installEventFilter(this);
-    }
+    void watch(QObject *form) { form->installEventFilter(this); }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show)
@@ -423,25 +565,36 @@ public:
         }
         m_application.initialize();
         m_application.components().add<TThrowingLabel>();
+        // The forms' OnCreates run in the order of the model's forms.
         TLifeForm::onCreate = [this](TLifeForm &form) {
+            const std::size_t index = m_created++;
+            form.setProperty("modelIndex", QVariant::fromValue(index));
+            m_shows.watch(&form);
+            ++m_calls[index].onCreate;
             if (m_onCreate.empty())
                 return;
             const auto action = std::move(m_onCreate.front());
             m_onCreate.pop_front();
             action(form);
         };
-        TLifeForm::onClick = [this](TLifeForm &form) {
-            if (!m_onClick)
-                return;
-            const auto action = std::exchange(m_onClick, nullptr);
-            action(form);
+        const auto handler = [this](int Calls::*counted, std::function<void(TLifeForm &)> &action) {
+            return [this, counted, &action](TLifeForm &form) {
+                ++(m_calls[form.property("modelIndex").value<std::size_t>()].*counted);
+                if (action)
+                    std::exchange(action, nullptr)(form);
+            };
         };
+        TLifeForm::onClick = handler(&Calls::onClick, m_onClick);
+        TLifeForm::onCloseClick = handler(&Calls::closeButtonOnClick, m_onCloseClick);
+        TLifeForm::onClose = handler(&Calls::onClose, m_onClose);
         m_boxes = std::make_unique<Boxes>();
     }
     ~Program()
     {
         TLifeForm::onCreate = nullptr;
         TLifeForm::onClick = nullptr;
+        TLifeForm::onCloseClick = nullptr;
+        TLifeForm::onClose = nullptr;
     }
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
@@ -464,32 +617,54 @@ public:
             return differs(status);
         }
         std::size_t next = 0;
+        std::string last = "the loop's start";
+        // Where the model has the program ended, its loop ends at once: what runs a while later
+        // finds it running on.
+        QTimer runsOn;
+        runsOn.setSingleShot(true);
+        bool ranOn = false;
+        QObject::connect(&runsOn, &QTimer::timeout, [&] {
+            ranOn = true;
+            QCoreApplication::exit(99);
+        });
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] {
             if (next < inTheLoop.size() && m_differs.empty() && !m_model.ended) {
+                std::ostringstream said;
+                said << inTheLoop[next];
+                last = said.str();
                 step(inTheLoop[next++]);
+                if (m_model.ended) {
+                    timer.stop();
+                    runsOn.start(2000);
+                }
                 return;
             }
-            // Done: the main form's close ends the program.
+            // Done: the main form's close, its work saved, ends the program.
             timer.stop();
             if (!m_model.ended) {
+                last = "the main form's close";
+                m_model.forms[*m_model.main].refusesCloses = false;
                 m_model.apply({.kind = Kind::Close, .form = static_cast<int>(*m_model.main), .meanwhile = {}});
-                if (TForm *main = m_handles[*m_model.main])
+                if (auto *main = qobject_cast<TLifeForm *>(m_handles[*m_model.main].data())) {
+                    main->refusesCloses = false;
                     main->close();
+                }
             }
+            runsOn.start(2000);
         });
-        bool stuck = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, &timer, [&] {
             compare("the loop's start");
             timer.start(0);
         });
-        QTimer::singleShot(20000, [&] {
-            stuck = true;
-            QCoreApplication::exit(99);
-        });
         const int status = m_application.run();
-        if (stuck)
-            return "the program did not end";
+        if (!m_differs.empty())
+            return m_differs;
+        if (ranOn)
+            return "after " + last + ": the program runs on, where the model has it ended";
+        if (!m_model.ended && m_differs.empty())
+            return "after " + last + ": run() returned " + std::to_string(status)
+                + ", where the model has the program running";
         return differs(status);
     }
 
@@ -543,11 +718,7 @@ private:
 
     void create(Kind kind)
     {
-        const auto created = [this](TLifeForm *form) {
-            m_handles.emplace_back(form);
-            if (form)
-                m_shows.watch(form, m_handles.size() - 1);
-        };
+        const auto created = [this](TLifeForm *form) { m_handles.emplace_back(form); };
         TLifeForm *reference = nullptr;
         switch (kind) {
         case Kind::CreateFailingToLoad:
@@ -587,8 +758,6 @@ private:
             });
             m_application.createForm(reference);
             m_handles[outer] = reference;
-            if (reference)
-                m_shows.watch(reference, outer);
             return;
         }
         default:
@@ -611,6 +780,9 @@ private:
         case Meanwhile::Close:
             form->close();
             break;
+        case Meanwhile::Hide:
+            form->hide();
+            break;
         case Meanwhile::DeleteOnClose:
             form->setAttribute(Qt::WA_DeleteOnClose);
             form->close();
@@ -621,6 +793,8 @@ private:
         case Meanwhile::Delete:
             delete form.data();
             break;
+        case Meanwhile::Throw:
+            throw std::runtime_error(thrown);
         }
     }
 
@@ -664,7 +838,7 @@ private:
                     --m_boxes->held;
                     m_boxes->closeOpenBox();
                 });
-                throw std::runtime_error("Kein Speicher");
+                throw std::runtime_error(thrown);
             };
             form->Button1->click();
             break;
@@ -686,9 +860,35 @@ private:
             m_onClick = [what = command.meanwhile](TLifeForm &clicked) { meanwhile(what, &clicked); };
             form->Button1->click();
             break;
+        case Kind::CloseButtonClick: {
+            // The form is as it was when the click came, and still open.
+            const TForm::Life before = form->life();
+            m_onCloseClick = [this, before, command](TLifeForm &clicked) {
+                std::ostringstream said;
+                said << command;
+                if (clicked.life() != before)
+                    m_differs = "after " + said.str() + ": the close button's OnClick ran with its form "
+                        + lifeName(clicked.life()) + ", not " + lifeName(before);
+                const Meanwhile what = command.meanwhile;
+                meanwhile(what, &clicked);
+            };
+            form->BitBtn1->click();
+            break;
+        }
+        case Kind::ClosingHandler:
+            m_onClose = [what = command.meanwhile](TLifeForm &closed) { meanwhile(what, &closed); };
+            form->close();
+            break;
+        case Kind::RefuseCloses:
+            form->refusesCloses = true;
+            break;
         default:
             break;
         }
+        // A handler the command did not reach is not left for another's event.
+        m_onClick = nullptr;
+        m_onCloseClick = nullptr;
+        m_onClose = nullptr;
         if (form)
             QCoreApplication::sendPostedEvents(form, QEvent::DeferredDelete);
     }
@@ -728,18 +928,31 @@ private:
                     differs << "form " << i << " is gone, where the model has it";
                 else if (form->life() != life(model.life) || form->isVisible() != (model.life == Life::Shown))
                     differs << "form " << i << " is " << (form->isVisible() ? "visible" : "not visible")
-                            << " in the life " << static_cast<int>(form->life()) << ", not as the model has it ("
-                            << static_cast<int>(model.life) << ')';
+                            << " in the life " << lifeName(form->life()) << ", where the model has it "
+                            << lifeName(model.life);
             }
         }
+        for (std::size_t i = 0; differs.str().empty() && i < m_model.forms.size(); ++i)
+            if (m_calls[i] != m_model.forms[i].calls)
+                differs << "form " << i << "'s handlers ran " << m_calls[i] << " times, where the model has "
+                        << m_model.forms[i].calls;
         if (differs.str().empty() && !m_model.ended) {
             const TForm *main = m_model.main ? m_handles[*m_model.main].data() : nullptr;
             if (m_application.mainForm() != main)
                 differs << "the main form is " << (m_application.mainForm() ? "another form" : "none") << ", not form "
                         << (m_model.main ? std::to_string(*m_model.main) : "none");
         }
-        if (differs.str().empty() && m_boxes->count() != m_model.boxes)
-            differs << m_boxes->count() << " boxes were shown, not " << m_model.boxes;
+        const std::vector<Boxes::Shown> &boxes = m_boxes->shown();
+        if (differs.str().empty() && boxes.size() != m_model.boxes.size())
+            differs << boxes.size() << " boxes were shown, not " << m_model.boxes.size();
+        for (std::size_t i = 0; differs.str().empty() && i < boxes.size(); ++i) {
+            const BoxText &model = m_model.boxes[i];
+            if (!boxes[i].asWritten)
+                differs << "box " << i << " reads its text \"" << boxes[i].text << "\" as markup";
+            else if (model.whole ? boxes[i].text != model.text : !boxes[i].text.starts_with(model.text))
+                differs << "box " << i << " says \"" << boxes[i].text << "\", not "
+                        << (model.whole ? "" : "what begins ") << '"' << model.text << '"';
+        }
         if (!differs.str().empty())
             m_differs = "after " + after + ": " + differs.str();
     }
@@ -749,6 +962,11 @@ private:
     std::vector<QPointer<TForm>> m_handles;
     std::deque<std::function<void(TLifeForm &)>> m_onCreate;
     std::function<void(TLifeForm &)> m_onClick;
+    std::function<void(TLifeForm &)> m_onCloseClick;
+    std::function<void(TLifeForm &)> m_onClose;
+    // The OnCreates that ran, and each form's handlers, by the model's place of the form.
+    std::size_t m_created = 0;
+    std::map<std::size_t, Calls> m_calls;
     std::unique_ptr<Boxes> m_boxes;
     ShowWatch m_shows;
     std::string m_differs;
@@ -757,6 +975,24 @@ private:
 Command command(Kind kind, int form, Meanwhile meanwhile)
 {
     return {.kind = kind, .form = form, .meanwhile = meanwhile};
+}
+
+// While a box or a dialog is open, a handler does what a program does to a form; as it runs, it
+// may also hide the form and throw.
+rc::Gen<Meanwhile> meanwhiles(Kind kind)
+{
+    static const std::vector<Meanwhile> whileOpen = {
+        Meanwhile::Nothing, Meanwhile::Close, Meanwhile::DeleteOnClose, Meanwhile::DeleteLater, Meanwhile::Delete,
+    };
+    static const std::vector<Meanwhile> asItRuns = {
+        Meanwhile::Nothing,     Meanwhile::Close,  Meanwhile::Hide,  Meanwhile::DeleteOnClose,
+        Meanwhile::DeleteLater, Meanwhile::Delete, Meanwhile::Throw,
+    };
+    if (kind == Kind::HandlingClick || kind == Kind::CloseButtonClick || kind == Kind::ClosingHandler)
+        return rc::gen::elementOf(asItRuns);
+    if (kind == Kind::ThrowingClick || kind == Kind::DialogClick)
+        return rc::gen::elementOf(whileOpen);
+    return rc::gen::just(Meanwhile::Nothing);
 }
 
 rc::Gen<Command> commands()
@@ -781,12 +1017,29 @@ rc::Gen<Command> commands()
         Kind::ThrowingClick,
         Kind::DialogClick,
         Kind::HandlingClick,
+        Kind::CloseButtonClick,
+        Kind::ClosingHandler,
+        Kind::RefuseCloses,
         Kind::AddRefusedComponent,
     };
-    static const std::vector<Meanwhile> meanwhiles = {
-        Meanwhile::Nothing, Meanwhile::Close, Meanwhile::DeleteOnClose, Meanwhile::DeleteLater, Meanwhile::Delete,
-    };
-    return rc::gen::apply(&command, rc::gen::elementOf(kinds), rc::gen::inRange(0, 6), rc::gen::elementOf(meanwhiles));
+    return rc::gen::mapcat(rc::gen::elementOf(kinds), [](Kind kind) {
+        return rc::gen::apply(&command, rc::gen::just(kind), rc::gen::inRange(0, 6), meanwhiles(kind));
+    });
+}
+
+// How a generated program begins.
+enum class Opening { SoundMainFormFirst, AsGenerated };
+enum class Initialization { BeforeAnyForm, AfterAForm };
+
+void showValue(Opening opening, std::ostream &out)
+{
+    out << (opening == Opening::SoundMainFormFirst ? "a sound main form first" : "the commands as generated");
+}
+
+void showValue(Initialization initialization, std::ostream &out)
+{
+    out << (initialization == Initialization::BeforeAnyForm ? "the application initialized first"
+                                                            : "a form created before the application is initialized");
 }
 
 } // namespace
@@ -795,13 +1048,14 @@ RC_GTEST_PROP(FormModel, EverySequenceKeepsTheFormsLivesAsTheModelHasThem, ())
 {
     // Mostly a sound main form first, as programs begin.
     Commands atStartUp = *rc::gen::container<Commands>(commands());
-    if (*rc::gen::weightedOneOf<bool>({{4, rc::gen::just(true)}, {1, rc::gen::just(false)}}))
+    if (*rc::gen::weightedElement<Opening>({{4, Opening::SoundMainFormFirst}, {1, Opening::AsGenerated}})
+        == Opening::SoundMainFormFirst)
         atStartUp.insert(atStartUp.begin(), Command{Kind::Create, 0, Meanwhile::Nothing});
     const Commands inTheLoop = *rc::gen::container<Commands>(commands());
     // Now and then a program that creates a form before it initializes the application.
-    const bool formBeforeInitialize =
-        *rc::gen::weightedOneOf<bool>({{9, rc::gen::just(false)}, {1, rc::gen::just(true)}});
-    Program program(formBeforeInitialize);
+    const Initialization initialization = *rc::gen::weightedElement<Initialization>(
+        {{9, Initialization::BeforeAnyForm}, {1, Initialization::AfterAForm}});
+    Program program(initialization == Initialization::AfterAForm);
     const std::string differs = program.run(atStartUp, inTheLoop);
     RC_LOG() << differs << '\n';
     RC_ASSERT(differs.empty());
@@ -829,6 +1083,20 @@ TEST(FormModel, SequencesThatFoundFaults)
         {"a form closed while its handler's dialog is open, then closed deleting on close",
          {{Kind::Create, 0, {}}, {Kind::DialogClick, 0, Meanwhile::Close}, {Kind::DeleteOnClose, 0, {}}},
          {}},
+        {"the main form closed while another form shown refuses its closes",
+         {{Kind::Create, 0, {}}, {Kind::Create, 0, {}}},
+         {{Kind::Show, 1, {}}, {Kind::RefuseCloses, 1, {}}, {Kind::Close, 0, {}}}},
+        {"a form deleting itself in its OnClose",
+         {{Kind::Create, 0, {}}, {Kind::Create, 0, {}}},
+         {{Kind::ClosingHandler, 1, Meanwhile::Delete}}},
+        {"the main form deleting itself on close from its OnClose",
+         {{Kind::Create, 0, {}}},
+         {{Kind::ClosingHandler, 0, Meanwhile::DeleteOnClose}}},
+        {"the close button's OnClick", {{Kind::Create, 0, {}}}, {{Kind::CloseButtonClick, 0, Meanwhile::Nothing}}},
+        {"the main form's close button's OnClick throwing",
+         {{Kind::Create, 0, {}}},
+         {{Kind::CloseButtonClick, 0, Meanwhile::Throw}}},
+        {"a box of what a handler threw", {{Kind::Create, 0, {}}}, {{Kind::HandlingClick, 0, Meanwhile::Throw}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -839,9 +1107,9 @@ TEST(FormModel, SequencesThatFoundFaults)
 
 int main(int argc, char **argv)
 {
-    // A fixed seed and a number of sequences that fit the test's time, unless given.
-    if (!qEnvironmentVariableIsSet("RC_PARAMS"))
-        qputenv("RC_PARAMS", "seed=20270102 max_success=150 max_size=12 verbose_progress=0");
+    // A fixed seed and a number of sequences that fit the test's time, which RC_PARAMS adds to
+    // or overrides one by one.
+    qputenv("RC_PARAMS", "seed=20270102 max_success=150 max_size=12 verbose_progress=0 " + qgetenv("RC_PARAMS"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

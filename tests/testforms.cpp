@@ -73,9 +73,21 @@ void TLifeForm::Button1Click(TObject * /*Sender*/)
         onClick(*this);
 }
 
+void TLifeForm::BitBtn1Click(TObject * /*Sender*/)
+{
+    if (onCloseClick)
+        onCloseClick(*this);
+}
+
+void TLifeForm::FormClose(TObject * /*Sender*/)
+{
+    if (onClose)
+        onClose(*this);
+}
+
 void TLifeForm::closeEvent(QCloseEvent *event)
 {
-    if (refusesClose)
+    if (refusesClose || refusesCloses)
         event->ignore();
     else
         TForm::closeEvent(event);

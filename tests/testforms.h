@@ -518,23 +518,32 @@ public:
     using TLabel::TLabel;
 };
 
-// Does in its OnCreate, in its button's click and on a close what a test gives it, and keeps
-// what its OnCreate found. Beside its handler it has an overload of the handler's name, and a
-// field of its own that is no control's.
+// Does in its OnCreate, in its button's click, in its close button's click and in its OnClose
+// what a test gives it, and keeps what its OnCreate found. Beside its handler it has an overload
+// of the handler's name, and a field of its own that is no control's.
 class TLifeForm : public TForm
 {
     Q_OBJECT
+    Q_CLASSINFO("Published", "OnClose")
+    Q_CLASSINFO("OnClose", "closed()")
     Q_PROPERTY(TButton *Button1 MEMBER Button1)
+    Q_PROPERTY(TBitBtn *BitBtn1 MEMBER BitBtn1)
     Q_PROPERTY(QObject *Model MEMBER Model)
+    Q_PROPERTY(QString OnClose MEMBER m_onClose)
 
 public:
     using TForm::TForm;
     TButton *Button1 = nullptr;
+    TBitBtn *BitBtn1 = nullptr;
     QObject *Model = nullptr;
 
     static inline std::function<void(TLifeForm &)> onCreate;
     static inline std::function<void(TLifeForm &)> onClick;
+    static inline std::function<void(TLifeForm &)> onCloseClick;
+    static inline std::function<void(TLifeForm &)> onClose;
+    // Refuses the next close, or every close, as a form with unsaved work does.
     bool refusesClose = false;
+    bool refusesCloses = false;
     Life lifeInOnCreate = Life::Loading;
     bool referenceInOnCreate = false;
     int shows = 0;
@@ -545,10 +554,15 @@ public:
     Q_INVOKABLE void FormCreate(TObject *Sender);
     Q_INVOKABLE void Button1Click();
     Q_INVOKABLE void Button1Click(TObject *Sender);
+    Q_INVOKABLE void BitBtn1Click(TObject *Sender);
+    Q_INVOKABLE void FormClose(TObject *Sender);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+
+private:
+    QString m_onClose;
 };
 
 extern TLifeForm *LifeForm;
