@@ -40,7 +40,8 @@
 //   - lifting a press taps: a click where it pressed, unless the press stopped a glide or was
 //     held as long as a press and hold; lifting a pan glides where the fingers moved fast;
 //   - a cancelled touch ends where it is, with no click and no glide;
-//   - a touch on a scroll bar or a scroll area inside is Qt's;
+//   - a touch on a scroll bar or a scroll area inside is Qt's, and one on a scroll area inside
+//     that pans of its own (a grid in a form) is that area's, and ends a glide all the same;
 //   - a glide comes to rest by itself, or ends on a touch, a key, a mouse press or the wheel in
 //     the area, a value the program gives, a press of a scroll bar or a resize; keys, the mouse,
 //     the wheel and resizes leave a press or a pan as it is;
@@ -50,8 +51,8 @@
 //   - a window hidden and shown again leaves the gesture as it is.
 // How fast fingers move is the window system's clock's: where the fingers did not rest before
 // they lifted, the model takes either a glide or rest, and then checks what the glide does.
-// RC_PARAMS runs more sequences by hand (RC_PARAMS="max_success=2000 max_size=40"); the test's
-// own run takes a fixed seed.
+// RC_PARAMS adds to the test's own parameters, a fixed seed among them, or replaces them one by
+// one: RC_PARAMS="max_success=2000 max_size=40" runs more, and a seed of one's own others.
 
 namespace {
 
@@ -66,6 +67,8 @@ enum class Kind {
     Cancel,
     // The fingers rest, as long as fingers rest before they lift without a flick.
     Rest,
+    // A pause as long as one between a moving finger's events.
+    Pause,
     // The event loop runs: a glide goes on until it moves the content or ends.
     Wait,
     MouseClick,
@@ -81,7 +84,7 @@ enum class Kind {
 };
 
 // Where a touch or a click lands.
-enum class Where { Content, Button, Doomed, WindowDoomer, Bar, Inner };
+enum class Where { Content, Button, Doomed, WindowDoomer, Bar, Inner, InnerPan };
 
 struct Command {
     Kind kind;
@@ -109,6 +112,8 @@ const char *kindName(Kind kind)
         return "cancel";
     case Kind::Rest:
         return "rest";
+    case Kind::Pause:
+        return "pause";
     case Kind::Wait:
         return "wait";
     case Kind::MouseClick:
@@ -146,6 +151,8 @@ const char *whereName(Where where)
         return "the scroll bar";
     case Where::Inner:
         return "the scroll area inside";
+    case Where::InnerPan:
+        return "the scroll area inside that pans of its own";
     }
     return "?";
 }
@@ -196,6 +203,9 @@ using Commands = std::vector<Command>;
 struct Fingers {
     std::vector<QPoint> points;
     bool ownedByQt = false;
+    // On the area inside that pans of its own, which moves nothing of the outer one.
+    bool ownedByInnerPan = false;
+    bool notThePans() const { return ownedByQt || ownedByInnerPan; }
     QPointF middle() const
     {
         QPointF sum;
@@ -260,6 +270,11 @@ struct Model {
         // Qt's: a scroll bar, or the area inside, which the mouse Qt makes of the touch moves.
         if (where == Where::Bar || where == Where::Inner) {
             valueKnown = false;
+            stopGlide();
+            return;
+        }
+        // The inner pan's own.
+        if (where == Where::InnerPan) {
             stopGlide();
             return;
         }
@@ -346,7 +361,8 @@ struct Model {
 // ---- The program under test ----
 
 // A window with a scroll area whose content scrolls both ways, and in it a button, a button that
-// deletes itself as it is pressed, one that deletes the window, and a scroll area of its own.
+// deletes itself as it is pressed, one that deletes the window, a scroll area of its own, and one
+// that pans of its own, as a grid does in a form.
 class Window
 {
 public:
@@ -373,6 +389,13 @@ public:
         auto *innerContent = new QWidget;
         innerContent->resize(140, 300);
         m_inner->setWidget(innerContent);
+        m_innerPan = new QScrollArea(content);
+        m_innerPan->setGeometry(140, 130, 90, 70);
+        m_innerPan->setFocusPolicy(Qt::NoFocus);
+        auto *innerPanContent = new QWidget;
+        innerPanContent->resize(300, 300);
+        m_innerPan->setWidget(innerPanContent);
+        new TouchPan(m_innerPan, [] { return QSizeF(1, 1); });
         m_area->setWidget(content);
         m_area->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
         m_area->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
@@ -399,6 +422,7 @@ public:
     QPushButton *doomed() const { return m_doomed; }
     QPushButton *windowDoomer() const { return m_windowDoomer; }
     QScrollArea *inner() const { return m_inner; }
+    QScrollArea *innerPan() const { return m_innerPan; }
     int clicks() const { return m_clicks; }
     int doomedPresses() const { return m_doomedPresses; }
     QPoint value() const { return {m_area->horizontalScrollBar()->value(), m_area->verticalScrollBar()->value()}; }
@@ -430,6 +454,7 @@ private:
     QPointer<QPushButton> m_doomed;
     QPushButton *m_windowDoomer = nullptr;
     QScrollArea *m_inner = nullptr;
+    QScrollArea *m_innerPan = nullptr;
     TouchPan *m_pan = nullptr;
     int m_clicks = 0;
     int m_doomedPresses = 0;
@@ -523,13 +548,14 @@ public:
 
 private:
     // A point of a widget in the window's terms, where it shows in the area's viewport, not
-    // under another control.
-    std::optional<QPoint> shownPoint(const QWidget *widget, QPoint local) const
+    // under another control: on the widget itself, or also on what it holds.
+    std::optional<QPoint> shownPoint(const QWidget *widget, QPoint local, bool orWhatItHolds = false) const
     {
         const QPoint point = widget->mapTo(m_window.window(), local);
         if (!m_window.viewportRect().adjusted(2, 2, -2, -2).contains(point))
             return std::nullopt;
-        if (m_window.window()->childAt(point) != widget)
+        const QWidget *there = m_window.window()->childAt(point);
+        if (there != widget && !(orWhatItHolds && widget->isAncestorOf(there)))
             return std::nullopt;
         return point;
     }
@@ -552,8 +578,12 @@ private:
             point = on(m_window.windowDoomer());
             break;
         case Where::Inner:
-            point = on(m_window.inner()->viewport());
+        case Where::InnerPan: {
+            // The viewport, under the content it holds.
+            const QWidget *viewport = (where == Where::Inner ? m_window.inner() : m_window.innerPan())->viewport();
+            point = shownPoint(viewport, viewport->rect().center(), true);
             break;
+        }
         case Where::Bar: {
             const QScrollBar *bar = m_window.area().verticalScrollBar();
             return {bar->mapTo(m_window.window(), bar->rect().center()), Where::Bar};
@@ -617,9 +647,13 @@ private:
             const auto [point, where] = resolve(command.where);
             fingers.points = {point};
             fingers.ownedByQt = where == Where::Bar || where == Where::Inner;
-            if (command.fingers == 2 && !fingers.ownedByQt)
+            fingers.ownedByInnerPan = where == Where::InnerPan;
+            if (command.fingers == 2 && !fingers.notThePans())
                 fingers.points.push_back(kept(point + QPoint(30, 0), false));
             m_pressPoint[command.device] = point;
+            // A press anchors the pan where the content is, also where Qt has moved it meanwhile.
+            if (!m_model.valueKnown)
+                m_model.value = m_window.value();
             m_model.land(command.device, where, fingers.middle());
             auto sequence = touches(command.device);
             for (int id = 0; id < int(fingers.points.size()); ++id)
@@ -630,7 +664,7 @@ private:
         case Kind::AddFinger:
         case Kind::LiftFinger: {
             const bool adding = command.kind == Kind::AddFinger;
-            if (!down || fingers.ownedByQt || (adding ? fingers.points.size() != 1 : fingers.points.size() != 2))
+            if (!down || fingers.notThePans() || (adding ? fingers.points.size() != 1 : fingers.points.size() != 2))
                 return;
             // The finger that stays, where it is: Qt's test touches give a stationary point no place.
             auto sequence = touches(command.device);
@@ -651,10 +685,10 @@ private:
                 return;
             auto sequence = touches(command.device);
             for (int id = 0; id < int(fingers.points.size()); ++id) {
-                fingers.points[id] = kept(fingers.points[id] + QPoint(command.dx, command.dy), fingers.ownedByQt);
+                fingers.points[id] = kept(fingers.points[id] + QPoint(command.dx, command.dy), fingers.notThePans());
                 sequence.move(id, fingers.points[id], m_window.handle());
             }
-            if (!fingers.ownedByQt)
+            if (!fingers.notThePans())
                 m_model.move(command.device, fingers.middle());
             sequence.commit(false);
             return;
@@ -671,10 +705,9 @@ private:
             const Stamps::Touch &stamps = m_stamps.touches[m_devices[command.device]];
             if (fingers.ownedByQt)
                 m_model.valueKnown = false;
-            else
+            else if (!fingers.ownedByInnerPan)
                 m_model.lift(command.device, underPress, qint64(stamps.last - stamps.pressedAt));
-            fingers.points.clear();
-            fingers.ownedByQt = false;
+            fingers = {};
             return;
         }
         case Kind::Cancel: {
@@ -682,16 +715,18 @@ private:
                 return;
             QTouchEvent cancel(QEvent::TouchCancel, m_devices[command.device]);
             QApplication::sendEvent(m_window.handle(), &cancel);
-            if (!fingers.ownedByQt)
+            if (!fingers.notThePans())
                 m_model.cancel(command.device);
-            fingers.points.clear();
-            fingers.ownedByQt = false;
+            fingers = {};
             m_devices[command.device] = freshDevice();
             return;
         }
         case Kind::Rest:
             std::this_thread::sleep_for(std::chrono::milliseconds(110));
             m_model.rested = true;
+            return;
+        case Kind::Pause:
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
             return;
         case Kind::Wait:
             // A glide goes on until the content has moved or the glide has ended; anything else
@@ -867,6 +902,7 @@ rc::Gen<Command> commands()
         {3, Kind::Lift},
         {1, Kind::Cancel},
         {1, Kind::Rest},
+        {1, Kind::Pause},
         {2, Kind::Wait},
         {1, Kind::MouseClick},
         {1, Kind::Key},
@@ -884,6 +920,7 @@ rc::Gen<Command> commands()
         {1, Where::WindowDoomer},
         {1, Where::Bar},
         {1, Where::Inner},
+        {1, Where::InnerPan},
     });
     return gen::apply(&command, kind, gen::inRange(0, 2), gen::inRange(1, 3), where,
                       gen::element(-40, -8, -3, 0, 3, 8, 40), gen::element(-60, -12, -4, 0, 4, 12, 60, 400));
@@ -922,6 +959,11 @@ TEST(GestureModel, SequencesThatFoundFaults)
          {at(Kind::HideAndShow), at(Kind::Land, 0, Where::Inner), at(Kind::Wait), at(Kind::Move, 0, {}, 8, 12)}},
         {"a finger that landed as the window manager framed the window again flicked as it lifted",
          {at(Kind::HideAndShow), at(Kind::Land), at(Kind::Wait), at(Kind::Lift)}},
+        {"a finger on the area inside that pans of its own left a glide gliding",
+         {at(Kind::SetValue, 0, {}, 0, 100), at(Kind::Land), at(Kind::Move, 0, {}, 0, 30), at(Kind::Pause),
+          at(Kind::Move, 0, {}, 0, 30), at(Kind::Lift), at(Kind::Land, 1, Where::InnerPan)}},
+        {"another device's fingers lifting just before the gesture's dropped the gesture's lift",
+         {at(Kind::Land), at(Kind::Land, 1), at(Kind::Lift, 1), at(Kind::Lift)}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -935,9 +977,9 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QObject owner;
     devicesOwner = &owner;
-    // A fixed seed and a number of sequences that fit the test's time, unless given.
-    if (!qEnvironmentVariableIsSet("RC_PARAMS"))
-        qputenv("RC_PARAMS", "seed=20270103 max_success=100 max_size=20 verbose_progress=0");
+    // A fixed seed and a number of sequences that fit the test's time, which RC_PARAMS adds to
+    // or overrides one by one.
+    qputenv("RC_PARAMS", "seed=20270103 max_success=100 max_size=20 verbose_progress=0 " + qgetenv("RC_PARAMS"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
