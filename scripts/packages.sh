@@ -212,10 +212,11 @@ this_release() {
     (. /etc/os-release && echo "${VERSION_CODENAME:-}")
 }
 
-# clang and its libFuzzer, which fuzz the reader of descriptions: the release's own clang.
+# clang and its libFuzzer, which fuzz the reader of descriptions: the release's own clang, with
+# its sanitizers' run times, which Debian 13 packs apart from the compiler.
 case $(this_release) in
     bookworm) fuzz_packages=(clang libfuzzer-14-dev) ;;
-    *) fuzz_packages=(clang libfuzzer-19-dev) ;;
+    *) fuzz_packages=(clang libfuzzer-19-dev libclang-rt-19-dev) ;;
 esac
 
 # Where scripts/debian-root keeps its roots, one folder for each release.
