@@ -92,7 +92,20 @@ enum class Kind {
 };
 
 // What a handler does to its form as it runs, or while its box or dialog is open.
-enum class Meanwhile { Nothing, Close, Hide, DeleteOnClose, DeleteLater, Delete, Throw };
+enum class Meanwhile {
+    Nothing,
+    Close,
+    Hide,
+    Show,
+    DeleteOnClose,
+    DeleteLater,
+    Delete,
+    // Runs the event loop.
+    ProcessEvents,
+    // A standard exception, and one of no standard kind.
+    Throw,
+    ThrowOther,
+};
 
 struct Command {
     Kind kind;
@@ -163,14 +176,20 @@ const char *meanwhileName(Meanwhile meanwhile)
         return "close";
     case Meanwhile::Hide:
         return "hide";
+    case Meanwhile::Show:
+        return "show";
     case Meanwhile::DeleteOnClose:
         return "close deleting on close";
     case Meanwhile::DeleteLater:
         return "deleteLater";
     case Meanwhile::Delete:
         return "delete";
+    case Meanwhile::ProcessEvents:
+        return "run the loop";
     case Meanwhile::Throw:
         return "throw";
+    case Meanwhile::ThrowOther:
+        return "throw what is no exception";
     }
     return "?";
 }
@@ -336,8 +355,8 @@ struct Model {
     }
     void threw() { boxes.push_back({.text = std::string(thrown) + '.'}); }
 
-    // What a handler does to its form as it runs.
-    void handle(std::size_t form, Meanwhile meanwhile)
+    // What a handler, of the signature given, does to its form as it runs.
+    void handle(std::size_t form, Meanwhile meanwhile, const char *handler)
     {
         switch (meanwhile) {
         case Meanwhile::Nothing:
@@ -349,6 +368,9 @@ struct Model {
             if (forms[form].life == Life::Shown)
                 forms[form].life = Life::Hidden;
             break;
+        case Meanwhile::Show:
+            forms[form].life = Life::Shown;
+            break;
         case Meanwhile::DeleteOnClose:
             deletingOnClose(form);
             break;
@@ -356,8 +378,13 @@ struct Model {
         case Meanwhile::Delete:
             gone(form);
             break;
+        case Meanwhile::ProcessEvents:
+            break;
         case Meanwhile::Throw:
             threw();
+            break;
+        case Meanwhile::ThrowOther:
+            boxes.push_back({.text = std::string(handler) + " ended with an exception of no known kind."});
             break;
         }
     }
@@ -405,12 +432,13 @@ struct Model {
             ++described.calls.onClick;
             if (command.kind == Kind::ThrowingClick)
                 threw();
-            handle(form, command.meanwhile);
+            handle(form, command.meanwhile, "Button1Click(TObject*)");
             break;
         case Kind::CloseButtonClick:
             ++described.calls.closeButtonOnClick;
             // A form deleted later is there for the close.
-            handle(form, command.meanwhile == Meanwhile::DeleteLater ? Meanwhile::Nothing : command.meanwhile);
+            handle(form, command.meanwhile == Meanwhile::DeleteLater ? Meanwhile::Nothing : command.meanwhile,
+                   "BitBtn1Click(TObject*)");
             if (alive(form) && command.meanwhile != Meanwhile::Close && command.meanwhile != Meanwhile::DeleteOnClose)
                 closed(form);
             if (command.meanwhile == Meanwhile::DeleteLater && alive(form))
@@ -422,7 +450,8 @@ struct Model {
             closed(form);
             // A close in OnClose is the one under way.
             if (command.meanwhile != Meanwhile::Close && command.meanwhile != Meanwhile::Hide)
-                handle(form, command.meanwhile == Meanwhile::DeleteOnClose ? Meanwhile::Delete : command.meanwhile);
+                handle(form, command.meanwhile == Meanwhile::DeleteOnClose ? Meanwhile::Delete : command.meanwhile,
+                       "FormClose(TObject*)");
             break;
         case Kind::RefuseCloses:
             described.refusesCloses = true;
@@ -611,13 +640,6 @@ public:
                 return m_differs;
         }
         m_model.run();
-        if (m_model.ended) {
-            const int status = m_application.run();
-            compare("run()");
-            return differs(status);
-        }
-        std::size_t next = 0;
-        std::string last = "the loop's start";
         // Where the model has the program ended, its loop ends at once: what runs a while later
         // finds it running on.
         QTimer runsOn;
@@ -627,6 +649,16 @@ public:
             ranOn = true;
             QCoreApplication::exit(99);
         });
+        if (m_model.ended) {
+            runsOn.start(2000);
+            const int status = m_application.run();
+            if (ranOn)
+                return "run() runs the loop, where the model has it end at once";
+            compare("run()");
+            return differs(status);
+        }
+        std::size_t next = 0;
+        std::string last = "the loop's start";
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] {
             if (next < inTheLoop.size() && m_differs.empty() && !m_model.ended) {
@@ -783,6 +815,9 @@ private:
         case Meanwhile::Hide:
             form->hide();
             break;
+        case Meanwhile::Show:
+            form->show();
+            break;
         case Meanwhile::DeleteOnClose:
             form->setAttribute(Qt::WA_DeleteOnClose);
             form->close();
@@ -793,8 +828,13 @@ private:
         case Meanwhile::Delete:
             delete form.data();
             break;
+        case Meanwhile::ProcessEvents:
+            QCoreApplication::processEvents();
+            break;
         case Meanwhile::Throw:
             throw std::runtime_error(thrown);
+        case Meanwhile::ThrowOther:
+            throw 42;
         }
     }
 
@@ -978,17 +1018,25 @@ Command command(Kind kind, int form, Meanwhile meanwhile)
 }
 
 // While a box or a dialog is open, a handler does what a program does to a form; as it runs, it
-// may also hide the form and throw.
+// may also hide or show the form, run the loop and throw.
 rc::Gen<Meanwhile> meanwhiles(Kind kind)
 {
     static const std::vector<Meanwhile> whileOpen = {
         Meanwhile::Nothing, Meanwhile::Close, Meanwhile::DeleteOnClose, Meanwhile::DeleteLater, Meanwhile::Delete,
     };
     static const std::vector<Meanwhile> asItRuns = {
-        Meanwhile::Nothing,     Meanwhile::Close,  Meanwhile::Hide,  Meanwhile::DeleteOnClose,
-        Meanwhile::DeleteLater, Meanwhile::Delete, Meanwhile::Throw,
+        Meanwhile::Nothing,     Meanwhile::Close,  Meanwhile::Hide,          Meanwhile::Show,  Meanwhile::DeleteOnClose,
+        Meanwhile::DeleteLater, Meanwhile::Delete, Meanwhile::ProcessEvents, Meanwhile::Throw, Meanwhile::ThrowOther,
     };
-    if (kind == Kind::HandlingClick || kind == Kind::CloseButtonClick || kind == Kind::ClosingHandler)
+    // A form closing is hidden once its OnClose has run, which a show there would undo.
+    static const std::vector<Meanwhile> asItCloses = {
+        Meanwhile::Nothing,       Meanwhile::Close,       Meanwhile::Hide,
+        Meanwhile::DeleteOnClose, Meanwhile::DeleteLater, Meanwhile::Delete,
+        Meanwhile::ProcessEvents, Meanwhile::Throw,       Meanwhile::ThrowOther,
+    };
+    if (kind == Kind::ClosingHandler)
+        return rc::gen::elementOf(asItCloses);
+    if (kind == Kind::HandlingClick || kind == Kind::CloseButtonClick)
         return rc::gen::elementOf(asItRuns);
     if (kind == Kind::ThrowingClick || kind == Kind::DialogClick)
         return rc::gen::elementOf(whileOpen);
@@ -1097,6 +1145,9 @@ TEST(FormModel, SequencesThatFoundFaults)
          {{Kind::Create, 0, {}}},
          {{Kind::CloseButtonClick, 0, Meanwhile::Throw}}},
         {"a box of what a handler threw", {{Kind::Create, 0, {}}}, {{Kind::HandlingClick, 0, Meanwhile::Throw}}},
+        {"the last form shown closed while the main form is hidden",
+         {{Kind::Create, 0, {}}, {Kind::Create, 0, {}}},
+         {{Kind::Show, 1, {}}, {Kind::Hide, 0, {}}, {Kind::Close, 1, {}}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
