@@ -215,6 +215,17 @@ struct Fingers {
     }
 };
 
+// The pan's figures for a flick, which the model computes as the pan does: the speed fingers
+// leave at, at the least, in pixels a second, the most a glide starts at, how fast it slows
+// down, in pixels a second squared, and the milliseconds of the last moves it is read from.
+constexpr qreal flickSpeed = 400;
+constexpr qreal fastestGlide = 8000;
+constexpr qreal deceleration = 2500;
+constexpr qint64 speedWindow = 100;
+
+// The pixels of a step across and down: a row is some pixels high, as a grid's is.
+const QSizeF steps(1, 3);
+
 struct Model {
     State state = State::Resting;
     int device = -1;
@@ -224,8 +235,15 @@ struct Model {
     QPoint anchorValue;
     // The fingers' middle where the content last followed it.
     QPointF last;
-    // Whether the fingers rested since they last moved.
-    bool rested = true;
+    // Where the fingers' middle was, in milliseconds since the press, over the last moves.
+    struct Sample {
+        qint64 at;
+        QPointF point;
+    };
+    std::vector<Sample> samples;
+    // A glide: where the content was as the fingers left, and their speed then.
+    QPoint glideFrom;
+    QPointF velocity;
     QPoint value;
     QPoint maximum;
     // False while Qt moves the content, which the model then reads off.
@@ -249,20 +267,27 @@ struct Model {
         anchorValue = value;
     }
 
-    // The content follows the fingers' middle from the anchor, one pixel a step, and stops at an
+    // The content follows the fingers' middle from the anchor, in whole steps, and stops at an
     // end, where the anchor moves to the fingers.
     void follow(QPointF point)
     {
-        const auto along = [](qreal at, qreal &anchor, int &anchorValue, int &value, int maximum) {
-            const int wanted = anchorValue - int(std::lround(at - anchor));
+        const auto along = [](qreal at, qreal step, qreal &anchor, int &anchorValue, int &value, int maximum) {
+            const int wanted = anchorValue - int(std::lround((at - anchor) / std::max(step, 1.0)));
             value = std::clamp(wanted, 0, maximum);
             if (value != wanted) {
                 anchor = at;
                 anchorValue = value;
             }
         };
-        along(point.x(), anchor.rx(), anchorValue.rx(), value.rx(), maximum.x());
-        along(point.y(), anchor.ry(), anchorValue.ry(), value.ry(), maximum.y());
+        along(point.x(), steps.width(), anchor.rx(), anchorValue.rx(), value.rx(), maximum.x());
+        along(point.y(), steps.height(), anchor.ry(), anchorValue.ry(), value.ry(), maximum.y());
+    }
+
+    void sample(qint64 at, QPointF point)
+    {
+        samples.push_back({.at = at, .point = point});
+        while (samples.size() > 2 && at - samples.front().at > speedWindow)
+            samples.erase(samples.begin());
     }
 
     void land(int on, Where where, QPointF middle)
@@ -285,30 +310,33 @@ struct Model {
         device = on;
         tapStopsGlide = stoppedGlide;
         pressed = middle;
-        rested = true;
+        samples = {{.at = 0, .point = middle}};
         anchorAt(middle);
     }
 
-    // A finger landed or lifted: the middle moves, the content stays.
-    void fingersChanged(int on, QPointF middle)
+    // A finger landed or lifted, at a time since the press: the middle moves, the content stays.
+    void fingersChanged(int on, QPointF middle, qint64 at)
     {
         if (!inGesture() || on != device)
             return;
         if (state == State::Pressed)
             pressed = middle;
         anchorAt(middle);
+        samples = {{.at = at, .point = middle}};
     }
 
-    void move(int on, QPointF middle)
+    // The fingers moved, where the pan learnt of it at a time since the press.
+    void move(int on, QPointF middle, std::optional<qint64> at)
     {
         if (!inGesture() || on != device)
             return;
-        rested = false;
         if (state == State::Pressed) {
             if ((middle - pressed).manhattanLength() < QApplication::startDragDistance())
                 return;
             state = State::Panning;
         }
+        if (at)
+            sample(*at, middle);
         // Fingers that stay move nothing.
         if (middle == last)
             return;
@@ -316,22 +344,57 @@ struct Model {
         follow(middle);
     }
 
-    // What lifting the fingers does: rest, a glide that the program may have, or a tap on what
-    // is under the press now, held for so long.
-    void lift(int on, std::optional<Where> under, qint64 heldMs)
+    // What lifting the fingers, at a time since the press, does: a glide where they moved as fast
+    // as a flick over the last moves, or rest, or a tap on what is under the press now.
+    void lift(int on, QPointF middle, std::optional<Where> under, qint64 at)
     {
         if (!inGesture() || on != device)
             return;
+        move(on, middle, at);
         const bool panned = state == State::Panning;
         state = State::Resting;
         if (panned) {
-            if (!rested)
+            const Sample &first = samples.front();
+            const Sample &latest = samples.back();
+            const qint64 span = latest.at - first.at;
+            const bool moving = span > 0 && at - latest.at < speedWindow;
+            velocity = moving ? (latest.point - first.point) * 1000.0 / qreal(span) : QPointF();
+            const qreal speed = std::hypot(velocity.x(), velocity.y());
+            if (speed > fastestGlide)
+                velocity *= fastestGlide / speed;
+            if (speed >= flickSpeed) {
                 state = State::Gliding;
+                glideFrom = value;
+            }
             return;
         }
+        const qint64 heldMs = at;
         if (tapStopsGlide || heldMs >= QGuiApplication::styleHints()->mousePressAndHoldInterval() || !under)
             return;
         click(*under);
+    }
+
+    // Where a glide may have taken the content by now: along each way the fingers went, against
+    // it, no further than the glide goes before it rests, and nowhere along a way they did not go.
+    std::optional<std::string> strayedGlide(QPoint now) const
+    {
+        const qreal speed = std::hypot(velocity.x(), velocity.y());
+        const qreal reach = speed * speed / (2 * deceleration);
+        const auto along = [&](qreal fingers, int from, int to, qreal step) {
+            const int delta = to - from;
+            if (fingers == 0)
+                return delta == 0;
+            const int most = int(std::lround(reach * std::abs(fingers) / speed / std::max(step, 1.0))) + 1;
+            return (fingers > 0 ? delta <= 0 : delta >= 0) && std::abs(delta) <= most;
+        };
+        if (along(velocity.x(), glideFrom.x(), now.x(), steps.width())
+            && along(velocity.y(), glideFrom.y(), now.y(), steps.height()))
+            return std::nullopt;
+        std::ostringstream said;
+        said << "the glide took the content from " << glideFrom.x() << ',' << glideFrom.y() << " to " << now.x() << ','
+             << now.y() << ", where fingers leaving at " << velocity.x() << ',' << velocity.y()
+             << " pixels a second take it against them, at most " << reach << " pixels";
+        return said.str();
     }
 
     void cancel(int on)
@@ -400,7 +463,7 @@ public:
         m_area->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
         m_area->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
         makeDoomed();
-        m_pan = new TouchPan(m_area, [] { return QSizeF(1, 1); });
+        m_pan = new TouchPan(m_area, [] { return steps; });
         m_button->setFocus();
         m_window->show();
         m_shown = QTest::qWaitForWindowExposed(m_window);
@@ -468,6 +531,7 @@ public:
     struct Touch {
         quint64 pressedAt = 0;
         quint64 last = 0;
+        int events = 0;
     };
     std::map<const QPointingDevice *, Touch> touches;
     bool eventFilter(QObject * /*watched*/, QEvent *event) override
@@ -477,6 +541,7 @@ public:
             const auto *touch = static_cast<QTouchEvent *>(event);
             Touch &stamps = touches[touch->pointingDevice()];
             stamps.last = touch->timestamp();
+            ++stamps.events;
             if (event->type() == QEvent::TouchBegin)
                 stamps.pressedAt = stamps.last;
         }
@@ -529,9 +594,8 @@ public:
                 break;
             std::ostringstream said;
             said << command;
-            const State before = m_model.state;
             step(command);
-            compare(said.str(), before, command.kind);
+            compare(said.str(), command.kind);
             if (!m_differs.empty())
                 return m_differs;
         }
@@ -617,6 +681,14 @@ private:
         return Where::Content;
     }
 
+    // The milliseconds since its press of the device's touch that the area took last, where it
+    // took one since it had taken so many.
+    std::optional<qint64> seen(int device, int before)
+    {
+        const Stamps::Touch &stamps = m_stamps.touches[m_devices[device]];
+        return stamps.events > before ? std::optional(qint64(stamps.last - stamps.pressedAt)) : std::nullopt;
+    }
+
     QTest::QTouchEventSequence touches(int device) const
     {
         return QTest::touchEvent(m_window.handle(), m_devices[device], false);
@@ -676,8 +748,10 @@ private:
                 sequence.release(1, fingers.points[1], m_window.handle());
                 fingers.points.pop_back();
             }
-            m_model.fingersChanged(command.device, fingers.middle());
+            const int before = m_stamps.touches[m_devices[command.device]].events;
             sequence.commit(false);
+            if (const std::optional<qint64> at = seen(command.device, before))
+                m_model.fingersChanged(command.device, fingers.middle(), *at);
             return;
         }
         case Kind::Move: {
@@ -688,9 +762,10 @@ private:
                 fingers.points[id] = kept(fingers.points[id] + QPoint(command.dx, command.dy), fingers.notThePans());
                 sequence.move(id, fingers.points[id], m_window.handle());
             }
-            if (!fingers.notThePans())
-                m_model.move(command.device, fingers.middle());
+            const int before = m_stamps.touches[m_devices[command.device]].events;
             sequence.commit(false);
+            if (!fingers.notThePans())
+                m_model.move(command.device, fingers.middle(), seen(command.device, before));
             return;
         }
         case Kind::Lift: {
@@ -706,7 +781,7 @@ private:
             if (fingers.ownedByQt)
                 m_model.valueKnown = false;
             else if (!fingers.ownedByInnerPan)
-                m_model.lift(command.device, underPress, qint64(stamps.last - stamps.pressedAt));
+                m_model.lift(command.device, fingers.middle(), underPress, qint64(stamps.last - stamps.pressedAt));
             fingers = {};
             return;
         }
@@ -723,7 +798,6 @@ private:
         }
         case Kind::Rest:
             std::this_thread::sleep_for(std::chrono::milliseconds(110));
-            m_model.rested = true;
             return;
         case Kind::Pause:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -830,7 +904,7 @@ private:
         }
     }
 
-    void compare(const std::string &after, State before, Kind kind)
+    void compare(const std::string &after, Kind kind)
     {
         std::ostringstream differs;
         if (m_model.windowGone != m_window.gone())
@@ -838,14 +912,14 @@ private:
         else if (m_model.windowGone)
             return;
         const State state = m_window.pan().state();
-        // The program's clock says whether fingers lifted as fast as a flick, and how long a
-        // glide goes on.
-        const bool timed = before == State::Panning && kind == Kind::Lift && m_model.state == State::Gliding;
-        const bool glideMayRest =
-            m_model.state == State::Gliding && (timed || kind == Kind::Wait || kind == Kind::HideAndShow);
-        if (differs.str().empty() && state != m_model.state && !(glideMayRest && state == State::Resting))
+        // The program's clock says how long a glide goes on, which only the loop moves.
+        const bool glideRan = m_model.state == State::Gliding && (kind == Kind::Wait || kind == Kind::HideAndShow);
+        if (differs.str().empty() && state != m_model.state && !(glideRan && state == State::Resting))
             differs << "the pan is " << QMetaEnum::fromType<State>().valueToKey(int(state)) << ", not "
                     << QMetaEnum::fromType<State>().valueToKey(int(m_model.state));
+        if (differs.str().empty() && glideRan)
+            if (const std::optional<std::string> strayed = m_model.strayedGlide(m_window.value()))
+                differs << *strayed;
         if (m_model.state == State::Gliding && state != State::Gliding) {
             m_model.state = state;
             m_model.valueKnown = false;
