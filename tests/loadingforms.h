@@ -3,6 +3,7 @@
 #include "componentregistry.h"
 #include "description.h"
 #include "formbuilder.h"
+#include "readback.h"
 #include "standardcomponents.h"
 #include "testforms.h"
 #include "Unit1.h"
@@ -18,7 +19,6 @@
 
 // The program's form and the test forms whose descriptions load, each made bare, to be built
 // from a description, and their descriptions.
-using FormFactory = std::function<std::unique_ptr<TForm>()>;
 
 inline const std::map<QString, FormFactory> &loadingForms()
 {
