@@ -9,11 +9,10 @@
 #include <QMetaProperty>
 #include <QUiLoader>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -89,14 +88,15 @@ const QStringList &appliedOrder(const QString &className)
                                        u"accessibleName"_s,
                                        u"accessibleDescription"_s};
     static const QStringList button = common + QStringList{u"text"_s, u"font"_s, u"OnClick"_s};
+    static const QStringList label = common + QStringList{u"text"_s,       u"alignment"_s, u"wordWrap"_s,  u"font"_s,
+                                                          u"FontHeight"_s, u"Color"_s,     u"FontColor"_s, u"buddy"_s};
     static const std::map<QString, QStringList> orders = {
         {u"TForm"_s,
          {u"geometry"_s, u"windowTitle"_s, u"accessibleName"_s, u"accessibleDescription"_s, u"font"_s, u"FontHeight"_s,
           u"Left"_s, u"Top"_s, u"PixelsPerInch"_s, u"TextHeight"_s, u"OnCreate"_s}},
-        {u"TLabel"_s,
-         common
-             + QStringList{u"text"_s, u"alignment"_s, u"wordWrap"_s, u"font"_s, u"FontHeight"_s, u"Color"_s,
-                           u"FontColor"_s, u"buddy"_s}},
+        {u"TLabel"_s, label},
+        // The fuzzer's label of its own, with a whole number wider than an int.
+        {u"TTallyLabel"_s, label + QStringList{u"Tally"_s}},
         {u"TButton"_s, button},
         {u"TBitBtn"_s, button + QStringList{u"Kind"_s}},
         {u"TStringGrid"_s,
@@ -104,10 +104,10 @@ const QStringList &appliedOrder(const QString &className)
              + QStringList{u"font"_s, u"ColCount"_s, u"RowCount"_s, u"FixedCols"_s, u"FixedRows"_s,
                            u"DefaultColWidth"_s, u"DefaultRowHeight"_s, u"FixedColor"_s, u"Options"_s}},
     };
-    static const QStringList none;
     const auto found = orders.find(className);
-    EXPECT_NE(found, orders.cend()) << "no order of properties is stated for " << className.toStdString();
-    return found == orders.cend() ? none : found->second;
+    if (found == orders.cend())
+        throw std::logic_error("no order of properties is stated for " + className.toStdString());
+    return found->second;
 }
 
 void orderProperties(Element &widget, const QString &className)
