@@ -102,9 +102,10 @@ enum class Meanwhile {
     Delete,
     // Runs the event loop.
     ProcessEvents,
-    // A standard exception, and one of no standard kind.
+    // A standard exception, and one of no standard kind; and the form deleted, then a throw.
     Throw,
     ThrowOther,
+    DeleteAndThrow,
 };
 
 struct Command {
@@ -190,6 +191,8 @@ const char *meanwhileName(Meanwhile meanwhile)
         return "throw";
     case Meanwhile::ThrowOther:
         return "throw what is no exception";
+    case Meanwhile::DeleteAndThrow:
+        return "delete, then throw";
     }
     return "?";
 }
@@ -386,6 +389,10 @@ struct Model {
         case Meanwhile::ThrowOther:
             boxes.push_back({.text = std::string(handler) + " ended with an exception of no known kind."});
             break;
+        case Meanwhile::DeleteAndThrow:
+            gone(form);
+            threw();
+            break;
         }
     }
 
@@ -565,6 +572,20 @@ private:
     std::vector<Shown> m_shown;
 };
 
+// Notes whether Qt is asked to quit, which ends the loop once Qt has closed every window.
+class QuitWatch : public QObject
+{
+public:
+    QuitWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    bool asked = false;
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        if (event->type() == QEvent::Quit)
+            asked = true;
+        return false;
+    }
+};
+
 // Notes every form that ever shows, from its OnCreate on.
 class ShowWatch : public QObject
 {
@@ -617,6 +638,7 @@ public:
         TLifeForm::onCloseClick = handler(&Calls::closeButtonOnClick, m_onCloseClick);
         TLifeForm::onClose = handler(&Calls::onClose, m_onClose);
         m_boxes = std::make_unique<Boxes>();
+        m_quit = std::make_unique<QuitWatch>();
     }
     ~Program()
     {
@@ -672,8 +694,11 @@ public:
                 }
                 return;
             }
-            // Done: the main form's close, its work saved, ends the program.
+            // Done: the main form's close, its work saved, ends the program, and nothing before it.
             timer.stop();
+            QCoreApplication::sendPostedEvents();
+            if (m_quit->asked && m_differs.empty())
+                m_differs = "after " + last + ": Qt was asked to quit, where the model has the program running";
             if (!m_model.ended) {
                 last = "the main form's close";
                 m_model.forms[*m_model.main].refusesCloses = false;
@@ -835,6 +860,9 @@ private:
             throw std::runtime_error(thrown);
         case Meanwhile::ThrowOther:
             throw 42;
+        case Meanwhile::DeleteAndThrow:
+            delete form.data();
+            throw std::runtime_error(thrown);
         }
     }
 
@@ -1008,6 +1036,7 @@ private:
     std::size_t m_created = 0;
     std::map<std::size_t, Calls> m_calls;
     std::unique_ptr<Boxes> m_boxes;
+    std::unique_ptr<QuitWatch> m_quit;
     ShowWatch m_shows;
     std::string m_differs;
 };
@@ -1025,14 +1054,15 @@ rc::Gen<Meanwhile> meanwhiles(Kind kind)
         Meanwhile::Nothing, Meanwhile::Close, Meanwhile::DeleteOnClose, Meanwhile::DeleteLater, Meanwhile::Delete,
     };
     static const std::vector<Meanwhile> asItRuns = {
-        Meanwhile::Nothing,     Meanwhile::Close,  Meanwhile::Hide,          Meanwhile::Show,  Meanwhile::DeleteOnClose,
-        Meanwhile::DeleteLater, Meanwhile::Delete, Meanwhile::ProcessEvents, Meanwhile::Throw, Meanwhile::ThrowOther,
+        Meanwhile::Nothing,       Meanwhile::Close,       Meanwhile::Hide,           Meanwhile::Show,
+        Meanwhile::DeleteOnClose, Meanwhile::DeleteLater, Meanwhile::Delete,         Meanwhile::ProcessEvents,
+        Meanwhile::Throw,         Meanwhile::ThrowOther,  Meanwhile::DeleteAndThrow,
     };
     // A form closing is hidden once its OnClose has run, which a show there would undo.
     static const std::vector<Meanwhile> asItCloses = {
-        Meanwhile::Nothing,       Meanwhile::Close,       Meanwhile::Hide,
-        Meanwhile::DeleteOnClose, Meanwhile::DeleteLater, Meanwhile::Delete,
-        Meanwhile::ProcessEvents, Meanwhile::Throw,       Meanwhile::ThrowOther,
+        Meanwhile::Nothing,     Meanwhile::Close,          Meanwhile::Hide,          Meanwhile::DeleteOnClose,
+        Meanwhile::DeleteLater, Meanwhile::Delete,         Meanwhile::ProcessEvents, Meanwhile::Throw,
+        Meanwhile::ThrowOther,  Meanwhile::DeleteAndThrow,
     };
     if (kind == Kind::ClosingHandler)
         return rc::gen::elementOf(asItCloses);
@@ -1145,6 +1175,9 @@ TEST(FormModel, SequencesThatFoundFaults)
          {{Kind::Create, 0, {}}},
          {{Kind::CloseButtonClick, 0, Meanwhile::Throw}}},
         {"a box of what a handler threw", {{Kind::Create, 0, {}}}, {{Kind::HandlingClick, 0, Meanwhile::Throw}}},
+        {"a handler that deleted its form and then threw",
+         {{Kind::Create, 0, {}}, {Kind::Create, 0, {}}},
+         {{Kind::HandlingClick, 1, Meanwhile::DeleteAndThrow}}},
         {"the last form shown closed while the main form is hidden",
          {{Kind::Create, 0, {}}, {Kind::Create, 0, {}}},
          {{Kind::Show, 1, {}}, {Kind::Hide, 0, {}}, {Kind::Close, 1, {}}}},
