@@ -1044,6 +1044,26 @@ TEST(GestureModel, SequencesThatFoundFaults)
         Program program;
         EXPECT_EQ(program.run(c.commands), "");
     }
+    // A flick across, and what then ends its glide, each as a planted fault of the pan's went
+    // unnoticed by the generated sequences.
+    const Commands flick = {at(Kind::Land), at(Kind::Move, 0, {}, -30, 0), at(Kind::Pause),
+                            at(Kind::Move, 0, {}, -30, 0), at(Kind::Lift)};
+    const struct {
+        const char *what;
+        Commands then;
+    } glides[] = {
+        {"a resize of the area", {at(Kind::Resize, 0, {}, 0, -40)}},
+        {"a value the program gives the rows", {at(Kind::SetValue, 0, {}, 0, 50)}},
+        {"a touch that stops it, and a tap after",
+         {at(Kind::Land), at(Kind::Lift), at(Kind::Land, 0, Where::Button), at(Kind::Lift)}},
+    };
+    for (const auto &g : glides) {
+        SCOPED_TRACE(std::string("a glide, then ") + g.what);
+        Commands commands = flick;
+        commands.insert(commands.end(), g.then.begin(), g.then.end());
+        Program program;
+        EXPECT_EQ(program.run(commands), "");
+    }
 }
 
 int main(int argc, char **argv)
