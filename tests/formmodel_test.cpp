@@ -290,7 +290,7 @@ struct ModelForm {
     bool refusesCloses = false;
     // Destroyed in its OnCreate: never shown.
     bool neverShown = false;
-    Calls calls;
+    Calls calls = {};
 };
 
 struct Model {
