@@ -66,7 +66,7 @@ void TBitBtn::doClick()
     const QPointer<TBitBtn> alive(this);
     const CloseWatch watch(window());
     TButton::doClick();
-    if (alive && !watch.asked)
+    if (!alive.isNull() && !watch.asked)
         window()->close();
 }
 

@@ -241,7 +241,7 @@ bool TForm::event(QEvent *event)
     // a close runs OnClose.
     const QPointer<TForm> alive(this);
     const bool handled = WithFontHeight<QWidget>::event(event);
-    if (!alive)
+    if (alive.isNull())
         return handled;
     if (event->type() == QEvent::Show && m_life != Life::Loading && m_life != Life::Creating)
         m_life = Life::Shown;
