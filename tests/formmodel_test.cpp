@@ -21,6 +21,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -106,6 +107,12 @@ enum class Meanwhile {
     Throw,
     ThrowOther,
     DeleteAndThrow,
+    // Closes another form: the first there is after its own.
+    CloseAnother,
+    // Creates a form.
+    CreateForm,
+    // Deletes the control that raised the event.
+    DeleteSender,
 };
 
 struct Command {
@@ -193,6 +200,12 @@ const char *meanwhileName(Meanwhile meanwhile)
         return "throw what is no exception";
     case Meanwhile::DeleteAndThrow:
         return "delete, then throw";
+    case Meanwhile::CloseAnother:
+        return "close another form";
+    case Meanwhile::CreateForm:
+        return "create a form";
+    case Meanwhile::DeleteSender:
+        return "delete its control";
     }
     return "?";
 }
@@ -288,6 +301,9 @@ struct ModelForm {
     Life life = Life::Hidden;
     bool deletesOnClose = false;
     bool refusesCloses = false;
+    // Its button and its close button, which a handler may delete.
+    bool button = true;
+    bool closeButton = true;
     // Destroyed in its OnCreate: never shown.
     bool neverShown = false;
     Calls calls = {};
@@ -358,6 +374,15 @@ struct Model {
     }
     void threw() { boxes.push_back({.text = std::string(thrown) + '.'}); }
 
+    // The first form there is after FORM, the one a handler closes as another.
+    std::optional<std::size_t> otherThan(std::size_t form) const
+    {
+        for (std::size_t step = 1; step < forms.size(); ++step)
+            if (const std::size_t other = (form + step) % forms.size(); alive(other))
+                return other;
+        return std::nullopt;
+    }
+
     // What a handler, of the signature given, does to its form as it runs.
     void handle(std::size_t form, Meanwhile meanwhile, const char *handler)
     {
@@ -392,6 +417,18 @@ struct Model {
         case Meanwhile::DeleteAndThrow:
             gone(form);
             threw();
+            break;
+        case Meanwhile::CloseAnother:
+            if (const std::optional<std::size_t> other = otherThan(form))
+                closed(*other);
+            break;
+        case Meanwhile::CreateForm:
+            if (!failedAtStartUp)
+                begin(Life::Hidden);
+            break;
+        case Meanwhile::DeleteSender:
+            // Of a click; OnClose's sender is the form.
+            (std::string_view(handler).starts_with("BitBtn1") ? forms[form].closeButton : forms[form].button) = false;
             break;
         }
     }
@@ -436,17 +473,23 @@ struct Model {
         case Kind::ThrowingClick:
         case Kind::DialogClick:
         case Kind::HandlingClick:
+            if (!described.button)
+                break;
             ++described.calls.onClick;
             if (command.kind == Kind::ThrowingClick)
                 threw();
             handle(form, command.meanwhile, "Button1Click(TObject*)");
             break;
         case Kind::CloseButtonClick:
+            if (!described.closeButton)
+                break;
             ++described.calls.closeButtonOnClick;
             // A form deleted later is there for the close.
             handle(form, command.meanwhile == Meanwhile::DeleteLater ? Meanwhile::Nothing : command.meanwhile,
                    "BitBtn1Click(TObject*)");
-            if (alive(form) && command.meanwhile != Meanwhile::Close && command.meanwhile != Meanwhile::DeleteOnClose)
+            // The button closes its form, unless it is gone, or the handler closed it.
+            if (alive(form) && forms[form].closeButton && command.meanwhile != Meanwhile::Close
+                && command.meanwhile != Meanwhile::DeleteOnClose)
                 closed(form);
             if (command.meanwhile == Meanwhile::DeleteLater && alive(form))
                 gone(form);
@@ -743,6 +786,7 @@ private:
         std::ostringstream said;
         said << command;
         const std::optional<std::size_t> named = m_model.named(command);
+        const std::optional<std::size_t> other = named ? m_model.otherThan(*named) : std::nullopt;
         const bool skipped = m_model.failedAtStartUp;
         m_model.apply(command);
         if (isCreation(command.kind) && skipped)
@@ -752,7 +796,7 @@ private:
         else if (command.kind == Kind::AddRefusedComponent)
             m_application.components().add<TMisnewLabel>();
         else if (named)
-            act(command, *named);
+            act(command, *named, other);
         compare(said.str());
     }
 
@@ -826,8 +870,10 @@ private:
             QCoreApplication::sendPostedEvents(reference, QEvent::DeferredDelete);
     }
 
-    // What a command, or a handler meanwhile, does to a form.
-    static void meanwhile(Meanwhile what, const QPointer<TLifeForm> &form)
+    // What a command, or a handler meanwhile, does to a form; the form it closes as another, and
+    // the name of the control that raised the event, where there are those.
+    void meanwhile(Meanwhile what, const QPointer<TLifeForm> &form, std::optional<std::size_t> other = {},
+                   const QString &sender = {})
     {
         if (!form)
             return;
@@ -863,16 +909,37 @@ private:
         case Meanwhile::DeleteAndThrow:
             delete form.data();
             throw std::runtime_error(thrown);
+        case Meanwhile::CloseAnother:
+            if (other && m_handles[*other])
+                m_handles[*other]->close();
+            break;
+        case Meanwhile::CreateForm: {
+            TLifeForm *reference = nullptr;
+            m_application.createForm(reference);
+            if (reference)
+                m_handles.emplace_back(reference);
+            break;
+        }
+        case Meanwhile::DeleteSender:
+            delete form->findChild<QWidget *>(sender);
+            break;
         }
     }
 
-    void act(const Command &command, std::size_t index)
+    void act(const Command &command, std::size_t index, std::optional<std::size_t> other)
     {
         const QPointer<TLifeForm> form = qobject_cast<TLifeForm *>(m_handles[index].data());
         if (!form) {
             m_differs = "form " + std::to_string(index) + " is gone, where the model has it";
             return;
         }
+        // Its buttons, unless a handler deleted them.
+        const QPointer<TButton> button = form->findChild<TButton *>(u"Button1"_s);
+        const QPointer<TBitBtn> closeButton = form->findChild<TBitBtn *>(u"BitBtn1"_s);
+        const bool clicks = command.kind == Kind::ThrowingClick || command.kind == Kind::DialogClick
+            || command.kind == Kind::HandlingClick;
+        if ((clicks && !button) || (command.kind == Kind::CloseButtonClick && !closeButton))
+            return;
         switch (command.kind) {
         case Kind::Show:
             form->show();
@@ -908,7 +975,7 @@ private:
                 });
                 throw std::runtime_error(thrown);
             };
-            form->Button1->click();
+            button->click();
             break;
         case Kind::DialogClick:
             m_onClick = [this, what = command.meanwhile](TLifeForm &clicked) {
@@ -922,29 +989,30 @@ private:
                 dialog->exec();
                 delete dialog.data();
             };
-            form->Button1->click();
+            button->click();
             break;
         case Kind::HandlingClick:
-            m_onClick = [what = command.meanwhile](TLifeForm &clicked) { meanwhile(what, &clicked); };
-            form->Button1->click();
+            m_onClick = [this, what = command.meanwhile, other](TLifeForm &clicked) {
+                meanwhile(what, &clicked, other, u"Button1"_s);
+            };
+            button->click();
             break;
         case Kind::CloseButtonClick: {
             // The form is as it was when the click came, and still open.
             const TForm::Life before = form->life();
-            m_onCloseClick = [this, before, command](TLifeForm &clicked) {
+            m_onCloseClick = [this, before, command, other](TLifeForm &clicked) {
                 std::ostringstream said;
                 said << command;
                 if (clicked.life() != before)
                     m_differs = "after " + said.str() + ": the close button's OnClick ran with its form "
                         + lifeName(clicked.life()) + ", not " + lifeName(before);
-                const Meanwhile what = command.meanwhile;
-                meanwhile(what, &clicked);
+                meanwhile(command.meanwhile, &clicked, other, u"BitBtn1"_s);
             };
-            form->BitBtn1->click();
+            closeButton->click();
             break;
         }
         case Kind::ClosingHandler:
-            m_onClose = [what = command.meanwhile](TLifeForm &closed) { meanwhile(what, &closed); };
+            m_onClose = [this, what = command.meanwhile, other](TLifeForm &closed) { meanwhile(what, &closed, other); };
             form->close();
             break;
         case Kind::RefuseCloses:
@@ -1047,22 +1115,24 @@ Command command(Kind kind, int form, Meanwhile meanwhile)
 }
 
 // While a box or a dialog is open, a handler does what a program does to a form; as it runs, it
-// may also hide or show the form, run the loop and throw.
+// may also hide or show the form, run the loop, throw, close another form, create a form, and
+// delete its sender, the button (OnClose's sender is the form).
 rc::Gen<Meanwhile> meanwhiles(Kind kind)
 {
     static const std::vector<Meanwhile> whileOpen = {
         Meanwhile::Nothing, Meanwhile::Close, Meanwhile::DeleteOnClose, Meanwhile::DeleteLater, Meanwhile::Delete,
     };
     static const std::vector<Meanwhile> asItRuns = {
-        Meanwhile::Nothing,       Meanwhile::Close,       Meanwhile::Hide,           Meanwhile::Show,
-        Meanwhile::DeleteOnClose, Meanwhile::DeleteLater, Meanwhile::Delete,         Meanwhile::ProcessEvents,
-        Meanwhile::Throw,         Meanwhile::ThrowOther,  Meanwhile::DeleteAndThrow,
+        Meanwhile::Nothing,       Meanwhile::Close,        Meanwhile::Hide,           Meanwhile::Show,
+        Meanwhile::DeleteOnClose, Meanwhile::DeleteLater,  Meanwhile::Delete,         Meanwhile::ProcessEvents,
+        Meanwhile::Throw,         Meanwhile::ThrowOther,   Meanwhile::DeleteAndThrow, Meanwhile::CloseAnother,
+        Meanwhile::CreateForm,    Meanwhile::DeleteSender,
     };
     // A form closing is hidden once its OnClose has run, which a show there would undo.
     static const std::vector<Meanwhile> asItCloses = {
         Meanwhile::Nothing,     Meanwhile::Close,          Meanwhile::Hide,          Meanwhile::DeleteOnClose,
         Meanwhile::DeleteLater, Meanwhile::Delete,         Meanwhile::ProcessEvents, Meanwhile::Throw,
-        Meanwhile::ThrowOther,  Meanwhile::DeleteAndThrow,
+        Meanwhile::ThrowOther,  Meanwhile::DeleteAndThrow, Meanwhile::CloseAnother,  Meanwhile::CreateForm,
     };
     if (kind == Kind::ClosingHandler)
         return rc::gen::elementOf(asItCloses);
@@ -1178,6 +1248,9 @@ TEST(FormModel, SequencesThatFoundFaults)
         {"a handler throwing what is no exception",
          {{Kind::Create, 0, {}}},
          {{Kind::HandlingClick, 0, Meanwhile::ThrowOther}}},
+        {"the close button deleting itself in its OnClick",
+         {{Kind::Create, 0, {}}},
+         {{Kind::CloseButtonClick, 0, Meanwhile::DeleteSender}, {Kind::CloseButtonClick, 0, {}}}},
         {"a handler that deleted its form and then threw",
          {{Kind::Create, 0, {}}, {Kind::Create, 0, {}}},
          {{Kind::HandlingClick, 1, Meanwhile::DeleteAndThrow}}},
