@@ -95,7 +95,7 @@ QString numberText(Choices &choices, qint64 least, qint64 most, bool &large)
     QString text = anyNumberText(choices, least, most);
     bool ok = false;
     const qint64 number = text.trimmed().toLongLong(&ok);
-    constexpr qint64 near = 64;
+    constexpr qint64 near = 8;
     if (ok && number >= least && number <= most && number - least > near) {
         if (large)
             text = QString::number(least + (number - least) % near);
