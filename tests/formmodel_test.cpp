@@ -49,6 +49,21 @@ using namespace Qt::StringLiterals;
 //   - a component class the registry refuses is shown in a box as a form that cannot load is;
 //   - a form created before the application is initialized is not created, shows no box, and
 //     run() ends with 1 at once.
+// The face's operations and events, and the commands that cover them:
+//   TApplication: its constructor and initialize(), every sequence (initialize() after a form:
+//     the opening "a form created before the application is initialized"); components().add():
+//     "add a component class the registry refuses" and the program's TThrowingLabel; createForm():
+//     every "create" command, and a handler's "create a form"; run(): every sequence, its status
+//     checked; mainForm(): checked after every command; title() and closeTimeout: not here.
+//   TForm: create() through createForm(); life(): checked after every command; show(), hide(),
+//     close() and a refused close, deleteLater(), delete, Qt::WA_DeleteOnClose: the commands of
+//     those names and the handlers' actions; closed() and the OnClose it raises: "close whose
+//     OnClose acts", and every close; OnCreate: the "create ... in OnCreate" commands;
+//     descriptionPath(), clientArea() and controls(): not here.
+//   TButton's OnClick: the clicks ("click throwing", "click opening a dialog", "click whose handler
+//     acts"); TBitBtn of kind bkClose: "click of the close button"; setText() and setKind(): not
+//     here. A tap's click: the gesture model. TStringGrid's cells, TLabel's colours: not here.
+//   A handler's failure box: every throwing handler, its text as written.
 // RC_PARAMS adds to the test's own parameters, a fixed seed among them, or replaces them one by
 // one: RC_PARAMS="max_success=5000 max_size=30" runs more, and a seed of one's own others.
 

@@ -49,8 +49,10 @@
 //   - a press whose handler destroys its control, or the window, ends there, and so does a
 //     window closed in any state;
 //   - a window hidden and shown again leaves the gesture as it is.
-// How fast fingers move is the window system's clock's: where the fingers did not rest before
-// they lifted, the model takes either a glide or rest, and then checks what the glide does.
+// How fast the fingers moved the model reads as the pan does, from the window system's stamps of
+// their events, so that a lift glides exactly where the last moves were as fast as a flick; a
+// glide moves the content against the fingers, on rows of some pixels, no further than it goes
+// before it rests, and how far it has gone at a moment is the program's clock's.
 // RC_PARAMS adds to the test's own parameters, a fixed seed among them, or replaces them one by
 // one: RC_PARAMS="max_success=2000 max_size=40" runs more, and a seed of one's own others.
 
