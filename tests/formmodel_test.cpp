@@ -21,7 +21,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -398,8 +397,19 @@ struct Model {
         return std::nullopt;
     }
 
-    // What a handler, of the signature given, does to its form as it runs.
-    void handle(std::size_t form, Meanwhile meanwhile, const char *handler)
+    // A handler: its signature, as a box names it, and the control that raises its event, where
+    // that is no form.
+    struct Handler {
+        const char *signature;
+        bool ModelForm::*sender;
+    };
+    static constexpr Handler onClick{.signature = "Button1Click(TObject*)", .sender = &ModelForm::button};
+    static constexpr Handler closeButtonOnClick{.signature = "BitBtn1Click(TObject*)",
+                                                .sender = &ModelForm::closeButton};
+    static constexpr Handler onClose{.signature = "FormClose(TObject*)", .sender = nullptr};
+
+    // What a handler does to its form as it runs, or a command does to it (no handler's).
+    void handle(std::size_t form, Meanwhile meanwhile, const Handler &handler = {})
     {
         switch (meanwhile) {
         case Meanwhile::Nothing:
@@ -427,7 +437,7 @@ struct Model {
             threw();
             break;
         case Meanwhile::ThrowOther:
-            boxes.push_back({.text = std::string(handler) + " ended with an exception of no known kind."});
+            boxes.push_back({.text = std::string(handler.signature) + " ended with an exception of no known kind."});
             break;
         case Meanwhile::DeleteAndThrow:
             gone(form);
@@ -442,8 +452,7 @@ struct Model {
                 begin(Life::Hidden);
             break;
         case Meanwhile::DeleteSender:
-            // Of a click; OnClose's sender is the form.
-            (std::string_view(handler).starts_with("BitBtn1") ? forms[form].closeButton : forms[form].button) = false;
+            forms[form].*handler.sender = false;
             break;
         }
     }
@@ -467,23 +476,24 @@ struct Model {
         ModelForm &described = forms[form];
         switch (command.kind) {
         case Kind::Show:
-            described.life = Life::Shown;
+            handle(form, Meanwhile::Show);
             break;
         case Kind::Hide:
-            if (described.life == Life::Shown)
-                described.life = Life::Hidden;
+            handle(form, Meanwhile::Hide);
             break;
         case Kind::Close:
-            closed(form);
+            handle(form, Meanwhile::Close);
             break;
         case Kind::RefusedClose:
             break;
         case Kind::DeleteOnClose:
-            deletingOnClose(form);
+            handle(form, Meanwhile::DeleteOnClose);
             break;
         case Kind::DeleteLater:
+            handle(form, Meanwhile::DeleteLater);
+            break;
         case Kind::Delete:
-            gone(form);
+            handle(form, Meanwhile::Delete);
             break;
         case Kind::ThrowingClick:
         case Kind::DialogClick:
@@ -493,7 +503,7 @@ struct Model {
             ++described.calls.onClick;
             if (command.kind == Kind::ThrowingClick)
                 threw();
-            handle(form, command.meanwhile, "Button1Click(TObject*)");
+            handle(form, command.meanwhile, onClick);
             break;
         case Kind::CloseButtonClick:
             if (!described.closeButton)
@@ -501,7 +511,7 @@ struct Model {
             ++described.calls.closeButtonOnClick;
             // A form deleted later is there for the close.
             handle(form, command.meanwhile == Meanwhile::DeleteLater ? Meanwhile::Nothing : command.meanwhile,
-                   "BitBtn1Click(TObject*)");
+                   closeButtonOnClick);
             // The button closes its form, unless it is gone, or the handler closed it.
             if (alive(form) && forms[form].closeButton && command.meanwhile != Meanwhile::Close
                 && command.meanwhile != Meanwhile::DeleteOnClose)
@@ -516,7 +526,7 @@ struct Model {
             // A close in OnClose is the one under way.
             if (command.meanwhile != Meanwhile::Close && command.meanwhile != Meanwhile::Hide)
                 handle(form, command.meanwhile == Meanwhile::DeleteOnClose ? Meanwhile::Delete : command.meanwhile,
-                       "FormClose(TObject*)");
+                       onClose);
             break;
         case Kind::RefuseCloses:
             described.refusesCloses = true;

@@ -448,18 +448,8 @@ public:
         m_windowDoomer->setGeometry(20, 120, 100, 30);
         m_windowDoomer->setFocusPolicy(Qt::NoFocus);
         QObject::connect(m_windowDoomer, &QPushButton::pressed, m_window, [this] { delete m_window.data(); });
-        m_inner = new QScrollArea(content);
-        m_inner->setGeometry(20, 170, 150, 80);
-        m_inner->setFocusPolicy(Qt::NoFocus);
-        auto *innerContent = new QWidget;
-        innerContent->resize(140, 300);
-        m_inner->setWidget(innerContent);
-        m_innerPan = new QScrollArea(content);
-        m_innerPan->setGeometry(140, 130, 90, 70);
-        m_innerPan->setFocusPolicy(Qt::NoFocus);
-        auto *innerPanContent = new QWidget;
-        innerPanContent->resize(300, 300);
-        m_innerPan->setWidget(innerPanContent);
+        m_inner = innerArea(content, {20, 170, 150, 80}, {140, 300});
+        m_innerPan = innerArea(content, {140, 130, 90, 70}, {300, 300});
         new TouchPan(m_innerPan, [] { return QSizeF(1, 1); });
         m_area->setWidget(content);
         m_area->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
@@ -494,6 +484,18 @@ public:
     QPoint maximum() const
     {
         return {m_area->horizontalScrollBar()->maximum(), m_area->verticalScrollBar()->maximum()};
+    }
+
+    // A scroll area inside, at a place, whose content scrolls where it is larger.
+    static QScrollArea *innerArea(QWidget *content, QRect place, QSize contentSize)
+    {
+        auto *area = new QScrollArea(content);
+        area->setGeometry(place);
+        area->setFocusPolicy(Qt::NoFocus);
+        auto *inside = new QWidget;
+        inside->resize(contentSize);
+        area->setWidget(inside);
+        return area;
     }
 
     // A button gone is made again, for the commands after.

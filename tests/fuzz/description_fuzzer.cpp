@@ -84,26 +84,8 @@ private:
     std::size_t m_at = 0;
 };
 
-QString anyNumberText(Choices &choices, qint64 least, qint64 most);
-
 // A whole number's text for a value that takes LEAST to MOST: inside, at either end, just beyond,
-// far beyond, beyond an int, or no number at all. Of the numbers a control is given, one at most
-// lies far above its least (LARGE, once one does), which keeps a grid of many rows from having
-// many columns too, and each input cheap.
-QString numberText(Choices &choices, qint64 least, qint64 most, bool &large)
-{
-    QString text = anyNumberText(choices, least, most);
-    bool ok = false;
-    const qint64 number = text.trimmed().toLongLong(&ok);
-    constexpr qint64 near = 8;
-    if (ok && number >= least && number <= most && number - least > near) {
-        if (large)
-            text = QString::number(least + (number - least) % near);
-        large = true;
-    }
-    return text;
-}
-
+// far beyond, beyond an int, or no number at all.
 QString anyNumberText(Choices &choices, qint64 least, qint64 most)
 {
     switch (choices.of(9)) {
@@ -128,6 +110,23 @@ QString anyNumberText(Choices &choices, qint64 least, qint64 most)
         return notNumbers[choices.of(int(notNumbers.size()))];
     }
     }
+}
+
+// Such a text, where of the numbers a control is given one at most lies far above its least
+// (LARGE, once one does), which keeps a grid of many rows from having many columns too, and each
+// input cheap.
+QString numberText(Choices &choices, qint64 least, qint64 most, bool &large)
+{
+    QString text = anyNumberText(choices, least, most);
+    bool ok = false;
+    const qint64 number = text.trimmed().toLongLong(&ok);
+    constexpr qint64 near = 8;
+    if (ok && number >= least && number <= most && number - least > near) {
+        if (large)
+            text = QString::number(least + (number - least) % near);
+        large = true;
+    }
+    return text;
 }
 
 // Whether a whole number's text gives an int that lies from LEAST to MOST.
