@@ -5,8 +5,9 @@
 
 # The library of a room in a folder, whose headers those that link it include by name.
 # Each header of the room is compiled on its own too, with what the library links, so that a
-# header that leans on another included before it fails the build; where a build compiles its
-# targets as one unit each, these cost next to nothing, and prove nothing.
+# header that leans on another included before it fails the build. A build that compiles its
+# targets as one unit each would compile them together, which proves nothing, and leaves them
+# out, as does one configured with KUBOLAN_HEADERS_ALONE off.
 function(kubolan_room target folder)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "INTERFACE_LIBRARY")
@@ -28,7 +29,7 @@ function(kubolan_room target folder)
             list(APPEND alone ${unit})
         endif()
     endforeach()
-    if(alone)
+    if(alone AND KUBOLAN_HEADERS_ALONE AND NOT CMAKE_UNITY_BUILD)
         add_library(${target}_alone OBJECT EXCLUDE_FROM_ALL ${alone})
         # What the library links and includes, read once the library has all of it.
         target_link_libraries(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},${prefix}LINK_LIBRARIES>)
