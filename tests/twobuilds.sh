@@ -29,9 +29,10 @@ build_second() {
     for ((i = 0; i < ${#links[@]}; i += 2)); do
         ln -s "${links[i]}" "$build/${links[i + 1]}"
     done
-    cmake -S "$tree" -B "$build" -DBUILD_TESTING=OFF "${configure[@]}" >"$work/second-tree.log" 2>&1 \
-        || { cat "$work/second-tree.log" >&2; fail "the second tree does not configure"; }
-    cmake --build "$build" -j"$(nproc)" >>"$work/second-tree.log" 2>&1 \
+    # It builds what the packages hold, and no more: its headers were compiled alone in the first.
+    cmake -S "$tree" -B "$build" -DBUILD_TESTING=OFF -DKUBOLAN_HEADERS_ALONE=OFF "${configure[@]}" \
+        >"$work/second-tree.log" 2>&1 || { cat "$work/second-tree.log" >&2; fail "the second tree does not configure"; }
+    cmake --build "$build" --target kubolan_packed -j"$(nproc)" >>"$work/second-tree.log" 2>&1 \
         || { cat "$work/second-tree.log" >&2; fail "the second tree does not build"; }
     (cd "$build" && cpack "$@" -B "$work/second-tree-package" >>"$work/second-tree.log" 2>&1) \
         || { cat "$work/second-tree.log" >&2; fail "the second tree does not pack"; }
