@@ -1,0 +1,82 @@
+# Where every target compiles as one unit, and so no build checks that each file includes what it
+# uses, Qt's headers are parsed once for the whole build rather than once for each target: a
+# library of no code of its own precompiles those most files include, and every target that
+# compiles with Qt's Widgets reuses them. A target whose flags differ where the headers read them
+# gets GCC's warning of a precompiled header it cannot use (-Winvalid-pch), an error where
+# warnings are.
+
+set(KUBOLAN_QT_PRECOMPILED <QApplication> <QEvent> <QHeaderView> <QLabel> <QList> <QMetaProperty> <QObject>
+    <QPainter> <QPointer> <QPushButton> <QScrollArea> <QScrollBar> <QString> <QTableView> <QTimer> <QWidget>)
+
+# Whether a target compiles with Qt's Widgets: links it, or a target that passes it on to what
+# links it.
+function(kubolan_compiles_with_widgets target out)
+    get_target_property(type ${target} TYPE)
+    set(linked)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(linked ${target} LINK_LIBRARIES)
+    endif()
+    set(found NO)
+    set(seen)
+    set(queue ${linked})
+    while(queue AND NOT found)
+        list(POP_FRONT queue library)
+        if(library IN_LIST seen OR NOT TARGET ${library})
+            continue()
+        endif()
+        list(APPEND seen ${library})
+        get_target_property(aliased ${library} ALIASED_TARGET)
+        if(aliased)
+            set(library ${aliased})
+        endif()
+        if(library STREQUAL "Qt6::Widgets")
+            set(found YES)
+        else()
+            # What it passes on; what it links alone ($<LINK_ONLY:...>) brings no definitions.
+            get_target_property(passed ${library} INTERFACE_LINK_LIBRARIES)
+            if(passed)
+                list(APPEND queue ${passed})
+            endif()
+        endif()
+    endwhile()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# The targets of a folder and of those below it.
+function(kubolan_targets_below folder out)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(below DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(subfolder ${below})
+        kubolan_targets_below(${subfolder} more)
+        list(APPEND targets ${more})
+    endforeach()
+    set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Gives every target of the build that compiles with Qt's Widgets the precompiled headers, in a
+# build whose targets compile as one unit each, unless KUBOLAN_PRECOMPILED_QT is off; called once
+# every target is made.
+function(kubolan_precompile_qt)
+    if(NOT CMAKE_UNITY_BUILD OR NOT KUBOLAN_PRECOMPILED_QT)
+        return()
+    endif()
+    set(donor kubolan_qt_precompiled)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${donor}.cpp CONTENT "// Qt's headers, precompiled.\n")
+    add_library(${donor} STATIC EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/${donor}.cpp)
+    target_link_libraries(${donor} PRIVATE Qt6::Widgets)
+    target_precompile_headers(${donor} PRIVATE ${KUBOLAN_QT_PRECOMPILED})
+    kubolan_targets_below(${PROJECT_SOURCE_DIR} targets)
+    list(REMOVE_ITEM targets ${donor})
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+            continue()
+        endif()
+        # A Windows program's entry point (Qt's qMain) changes how Qt's headers read.
+        get_target_property(windows_program ${target} WIN32_EXECUTABLE)
+        kubolan_compiles_with_widgets(${target} widgets)
+        if(widgets AND NOT windows_program)
+            target_precompile_headers(${target} REUSE_FROM ${donor})
+        endif()
+    endforeach()
+endfunction()
