@@ -119,7 +119,9 @@ apt_get() {
         lock=${held%%. *}
         holder="another program"
         [[ $held == *". It is held by "* ]] && holder=${held#*. It is held by }
-        if [ "$SECONDS" -ge "$deadline" ]; then
+        # It tries once more at least, however soon a short wait runs out: the clock counts whole
+        # seconds, and the first try may take one.
+        if [ -n "$said" ] && [ "$SECONDS" -ge "$deadline" ]; then
             echo "Could not install: after $apt_lock_wait s, $holder still holds the lock $lock." \
                 "Let it finish, or end it, and run again (KUBOLAN_APT_LOCK_WAIT sets the wait in seconds)" >&2
             return "$status"
