@@ -29,7 +29,8 @@ build_second() {
     for ((i = 0; i < ${#links[@]}; i += 2)); do
         ln -s "${links[i]}" "$build/${links[i + 1]}"
     done
-    # It builds what the packages hold, and no more: its headers were compiled alone in the first.
+    # It builds what the packages hold, and no more; the tests' file-by-file build compiles the
+    # headers alone.
     cmake -S "$tree" -B "$build" -DBUILD_TESTING=OFF -DKUBOLAN_HEADERS_ALONE=OFF "${configure[@]}" \
         >"$work/second-tree.log" 2>&1 || { cat "$work/second-tree.log" >&2; fail "the second tree does not configure"; }
     cmake --build "$build" --target kubolan_packed -j"$(nproc)" >>"$work/second-tree.log" 2>&1 \
