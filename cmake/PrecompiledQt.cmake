@@ -50,10 +50,12 @@ function(kubolan_targets_below folder out)
 endfunction()
 
 # Gives every target of the build that compiles with Qt's Widgets the precompiled headers, in a
-# build whose targets compile as one unit each, unless KUBOLAN_PRECOMPILED_QT is off; called once
-# every target is made.
+# sanitizer build whose targets compile as one unit each, unless KUBOLAN_PRECOMPILED_QT is off;
+# called once every target is made. Only there: the debugging data GCC writes from a precompiled
+# header differs from build to build (a program's build id did, in one pair of two), and the
+# other builds' packages are compared byte for byte.
 function(kubolan_precompile_qt)
-    if(NOT CMAKE_UNITY_BUILD OR NOT KUBOLAN_PRECOMPILED_QT)
+    if(NOT CMAKE_UNITY_BUILD OR NOT KUBOLAN_SANITIZE OR NOT KUBOLAN_PRECOMPILED_QT)
         return()
     endif()
     # Once as position-independent code and once as the compiler's default, whose headers GCC 14
